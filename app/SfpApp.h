@@ -1,0 +1,51 @@
+// The application object: owner of the instrument, the panel objects and the
+// address of the opened instrument.
+#ifndef SFP_APP_SFPAPP_H
+#define SFP_APP_SFPAPP_H
+
+#include <list>
+#include <string>
+
+#include "classlib/CWinApp.h"
+
+class CInstrument;
+class CSFPObject;
+
+class CSfpApp : public CWinApp {
+public:
+    CSfpApp();
+    ~CSfpApp() override;
+
+    BOOL InitInstance() override;
+
+    // Connection step (decides live or non-live; exactly one instrument at the end).
+    void ConnectInstrument();
+    void OpenDriverSession(const std::string& resourceName, HMODULE driverLibrary);
+    void CreateSimulatedInstrument();
+
+    // Address accessors: the recorded values while the instrument is live,
+    // -1, -1, "Addr Unknown" and 0 otherwise.
+    int GetSlot() const;
+    int GetLogicalAddress() const;
+    std::string GetResourceName() const;
+    short GetInterfaceType() const;
+
+    // The panel object whose name equals `name` exactly, or null.
+    CSFPObject* FindPanel(const std::string& name) const;
+    // Deletes the panel objects and the instrument; called once at exit.
+    void Cleanup();
+
+    CInstrument* m_pInstrument = nullptr;
+    COLORREF m_crLiveColor = 0;
+    std::list<CSFPObject*> m_panelList;
+    CSFPObject* m_pCurrentPanel = nullptr;
+    std::string m_strResourceName;
+    int m_nSlot = 0;
+    int m_nLogicalAddress = 0;
+    short m_nInterfaceType = 0;
+};
+
+// The one application object.
+CSfpApp* GetSfpApp();
+
+#endif
