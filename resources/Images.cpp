@@ -1,0 +1,5 @@
+#include "resources/SfpResources.h"
+
+void AddImages(ResourceSet&)
+{
+}
