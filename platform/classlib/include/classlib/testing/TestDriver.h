@@ -1,0 +1,114 @@
+// Drives the class library in headless tests the way a user would: real input
+// events (keys, clicks, spin arrows, list choices, menu commands) go through the
+// platform, so every notification and message map runs as in the program.
+// Message boxes are captured and answered by the test from inside their nested
+// loop, so re-entry while a box is open can be tested.
+#ifndef CLASSLIB_TESTING_TESTDRIVER_H
+#define CLASSLIB_TESTING_TESTDRIVER_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classlib/Types.h"
+
+class CWnd;
+class CWinApp;
+
+namespace classlib::testing {
+
+struct MessageBoxRecord {
+    HWND owner = nullptr;
+    std::string caption;
+    std::string text;
+    UINT type = 0;
+    bool beeped = false;   // a MessageBeep came right before the box
+};
+
+struct TimerRecord {
+    HWND window = nullptr;
+    UINT_PTR id = 0;
+    UINT elapse = 0;
+};
+
+class TestDriver {
+public:
+    // Creates the platform's application object on first use (offscreen), and
+    // takes over message boxes: each box is recorded and answered by the
+    // handler (default: IDOK at once).
+    TestDriver();
+    ~TestDriver(); // destroys any window the test left and restores the defaults
+
+    // Desktop rectangle that GetDesktopWindow reports (default: the screen's).
+    void SetDesktopSize(int width, int height);
+
+    // Starts an application object as the program would: command line, then
+    // InitInstance. Returns InitInstance's result. The message loop is not entered:
+    // the driver pumps events itself (ProcessEvents and every input call below).
+    BOOL Start(CWinApp& app, const std::string& commandLine);
+    // Runs the application's message loop until the main window is gone or
+    // `maxEvents` iterations passed; returns the exit code (or -1 if it did not end).
+    int RunUntilExit(int maxIterations = 10000);
+    // Delivers posted messages, paints and due timers until nothing is pending.
+    void ProcessEvents();
+
+    // Finding windows.
+    CWnd* MainWindow() const;
+    HWND FindControl(int id, HWND within = nullptr) const; // within: default = every top-level window
+    HWND Focus() const;
+    std::vector<HWND> TopLevelWindows() const;
+
+    // Input. `alt` holds the Alt key down during the act.
+    void TypeText(HWND edit, const std::string& text);         // keys into the focused edit (focuses it first)
+    void SetEditText(HWND edit, const std::string& text);      // replaces the text as typing would
+    void PressKey(int virtualKey, bool alt = false);           // to the focused window
+    void Tab(bool shift = false);
+    void Click(HWND control, bool alt = false);                // press and release at the centre
+    void ClickAt(HWND window, POINT clientPoint, bool alt = false);
+    void DoubleClick(HWND control, bool alt = false);
+    void PressButton(HWND button);                             // press without releasing
+    void ReleaseButton(HWND button, bool inside = true);       // inside=false: releases outside it
+    void FocusControl(HWND control, bool alt = false);         // as a click would give the focus
+    void SpinPress(HWND scrollBar, bool upArrow);              // SB_LINEUP / SB_LINEDOWN at once
+    void SpinRepeat(HWND scrollBar, int times);                // further line messages while held
+    void SpinRelease(HWND scrollBar);                          // SB_ENDSCROLL
+    void ChooseListEntry(HWND comboBox, int index, bool alt = false); // drop down, choose, close
+    void OpenList(HWND comboBox, bool alt = false);            // CBN_DROPDOWN; the list is closed again
+    void ChooseMenu(UINT commandId);                           // through the main window's menu
+    void CloseWindow(HWND topLevel);                           // the caption's close box
+
+    // Reading.
+    std::string WindowText(HWND window) const;
+    int ListSelection(HWND comboBox) const;
+    std::vector<std::string> ListEntries(HWND comboBox) const;
+    RECT WindowRect(HWND window) const;   // screen coordinates
+    RECT ClientRect(HWND window) const;
+    bool IsVisible(HWND window) const;
+    bool IsMenuChecked(UINT commandId) const;
+    // Renders a window as it shows now into a PNG file.
+    bool SavePicture(HWND window, const std::string& path) const;
+    // Colour of one pixel of the window's current look, in client coordinates.
+    COLORREF PixelAt(HWND window, int x, int y) const;
+
+    // Message boxes.
+    void OnMessageBox(std::function<int(const MessageBoxRecord&)> answer);
+    const std::vector<MessageBoxRecord>& MessageBoxes() const;
+    void ClearMessageBoxes();
+    int BeepCount() const;
+
+    // Wait cursor and timers.
+    int WaitCursorDepth() const;
+    int MaxWaitCursorDepthSeen() const;
+    std::vector<TimerRecord> RunningTimers() const;
+    void FireTimer(HWND window, UINT_PTR id);                  // one tick now
+
+    // Help program and browser requests (recorded, never really opened).
+    const std::vector<std::string>& HelpRequests() const;
+
+    TestDriver(const TestDriver&) = delete;
+    TestDriver& operator=(const TestDriver&) = delete;
+};
+
+} // namespace classlib::testing
+
+#endif
