@@ -1,5 +1,7 @@
 // Entry points of the R7320 instrument driver library (libcvr7320_32.so).
-// Every entry point returns a VISA status: negative is a failure.
+// Every entry point returns a VISA status: negative is a failure. Failures that
+// VISA reports (for example VI_ERROR_TMO, 0xBFFF0015, on a time-out) are passed
+// through unchanged; the driver's own failures use the codes below.
 #ifndef SFP_DRIVER_CVR7320_H
 #define SFP_DRIVER_CVR7320_H
 
@@ -9,27 +11,61 @@
 extern "C" {
 #endif
 
-/* Driver-specific status codes (VXIplug&play instrument-specific range). */
-#define CVR7320_ERROR_INSTR_ERROR ((ViStatus)0xBFFC0D07L)    /* the instrument's error queue holds an error */
+/* The library is built with hidden visibility; only these entry points are exported. */
+#if defined(CVR7320_BUILDING_DRIVER)
+#define CVR7320_EXPORT __attribute__((visibility("default")))
+#else
+#define CVR7320_EXPORT
+#endif
 
-ViStatus cvr7320_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean reset, ViSession* vi);
-ViStatus cvr7320_close(ViSession vi);
-ViStatus cvr7320_reset(ViSession vi);
-ViStatus cvr7320_self_test(ViSession vi, ViInt16* result, ViChar message[]);
-ViStatus cvr7320_error_query(ViSession vi, ViInt32* error, ViChar message[]);
-ViStatus cvr7320_timeOut(ViSession vi, ViInt32 timeOut);
-ViStatus cvr7320_errorQueryDetect(ViSession vi, ViBoolean errorQueryDetect);
-ViStatus cvr7320_readStatusByte_Q(ViSession vi, ViInt16* statusByte);
-ViStatus cvr7320_opc_Q(ViSession vi, ViInt16* opc);
-ViStatus cvr7320_trg(ViSession vi);
-ViStatus cvr7320_dcl(ViSession vi);
-ViStatus cvr7320_statEvenClr(ViSession vi);
-ViStatus cvr7320_cmd(ViSession vi, ViConstString command);
-ViStatus cvr7320_cmdReal(ViSession vi, ViConstString header, ViReal64 value);
-ViStatus cvr7320_cmdInt(ViSession vi, ViConstString header, ViInt32 value);
-ViStatus cvr7320_cmdString_Q(ViSession vi, ViConstString query, ViInt32 maxLength, ViChar result[]);
-ViStatus cvr7320_cmdReal64_Q(ViSession vi, ViConstString query, ViReal64* result);
-ViStatus cvr7320_cmdInt16_Q(ViSession vi, ViConstString query, ViInt16* result);
+/* Driver-specific status codes (VXIplug&play instrument-specific range). */
+#define CVR7320_ERROR_NO_VISA ((ViStatus)0xBFFC0D01L)       /* no VISA library found that exports every function the driver uses */
+#define CVR7320_ERROR_INV_SESSION ((ViStatus)0xBFFC0D02L)   /* the session was not returned by cvr7320_init, or is closed */
+#define CVR7320_ERROR_INV_RESPONSE ((ViStatus)0xBFFC0D03L)  /* the instrument's reply cannot be read as the expected value */
+#define CVR7320_ERROR_INV_ARGUMENT ((ViStatus)0xBFFC0D04L)  /* null pointer, over-long text, negative length or time-out, non-finite real */
+#define CVR7320_ERROR_FAIL_ID_QUERY ((ViStatus)0xBFFC0D05L) /* identity query: the instrument is not an R7320 */
+#define CVR7320_ERROR_INSTR_ERROR ((ViStatus)0xBFFC0D07L)   /* the instrument's error queue holds an error */
+
+/* Texts of the self test's message (at most 255 characters plus terminator). */
+#define CVR7320_SELF_TEST_PASSED "Self test passed"
+#define CVR7320_SELF_TEST_FAILED "Self test failed"
+
+/* Longest command, header or query the driver accepts, in characters. */
+#define CVR7320_MAX_COMMAND_LENGTH 1024
+/* Longest resource string cvr7320_init accepts, in characters. */
+#define CVR7320_MAX_RESOURCE_LENGTH 255
+
+/* init: opens the resource; with idQuery it checks "*IDN?" against "CORVANE,R7320",
+   with reset it sends "*RST". On failure *vi is VI_NULL and nothing stays open. */
+CVR7320_EXPORT ViStatus cvr7320_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean reset, ViSession* vi);
+CVR7320_EXPORT ViStatus cvr7320_close(ViSession vi);
+CVR7320_EXPORT ViStatus cvr7320_reset(ViSession vi);
+/* "*TST?": result is the instrument's code, message CVR7320_SELF_TEST_PASSED for 0,
+   otherwise CVR7320_SELF_TEST_FAILED. message holds at least 256 characters. */
+CVR7320_EXPORT ViStatus cvr7320_self_test(ViSession vi, ViInt16* result, ViChar message[]);
+/* One entry of "SYST:ERR?": its code and its text without the quotes (message holds
+   at least 256 characters). Never reports CVR7320_ERROR_INSTR_ERROR itself. */
+CVR7320_EXPORT ViStatus cvr7320_error_query(ViSession vi, ViInt32* error, ViChar message[]);
+/* VISA time-out in milliseconds (not negative). */
+CVR7320_EXPORT ViStatus cvr7320_timeOut(ViSession vi, ViInt32 timeOut);
+/* With detection on, a call after which the instrument's status byte shows an
+   error in its queue returns CVR7320_ERROR_INSTR_ERROR; the queue is left as it is. */
+CVR7320_EXPORT ViStatus cvr7320_errorQueryDetect(ViSession vi, ViBoolean errorQueryDetect);
+CVR7320_EXPORT ViStatus cvr7320_readStatusByte_Q(ViSession vi, ViInt16* statusByte);
+CVR7320_EXPORT ViStatus cvr7320_opc_Q(ViSession vi, ViInt16* opc);
+CVR7320_EXPORT ViStatus cvr7320_trg(ViSession vi);
+CVR7320_EXPORT ViStatus cvr7320_dcl(ViSession vi);
+CVR7320_EXPORT ViStatus cvr7320_statEvenClr(ViSession vi);
+CVR7320_EXPORT ViStatus cvr7320_cmd(ViSession vi, ViConstString command);
+/* "header value": the real in its shortest form that reads back to the same value. */
+CVR7320_EXPORT ViStatus cvr7320_cmdReal(ViSession vi, ViConstString header, ViReal64 value);
+CVR7320_EXPORT ViStatus cvr7320_cmdInt(ViSession vi, ViConstString header, ViInt32 value);
+/* The reply without its line terminator, cut to maxLength characters, plus the
+   terminating zero (result holds maxLength + 1 characters); empty on failure. */
+CVR7320_EXPORT ViStatus cvr7320_cmdString_Q(ViSession vi, ViConstString query, ViInt32 maxLength, ViChar result[]);
+CVR7320_EXPORT ViStatus cvr7320_cmdReal64_Q(ViSession vi, ViConstString query, ViReal64* result);
+/* Accepts any integral number in the 16-bit range ("1", "+1", "1.0", "+1.0E+00"). */
+CVR7320_EXPORT ViStatus cvr7320_cmdInt16_Q(ViSession vi, ViConstString query, ViInt16* result);
 
 #ifdef __cplusplus
 }

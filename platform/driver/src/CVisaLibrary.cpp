@@ -1,0 +1,45 @@
+#include "CVisaLibrary.h"
+
+#include <visa/VisaLibraryNames.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// Looks up one function by its standard name; false when the library lacks it.
+template <typename Function>
+bool Lookup(void* pHandle, const char* pszName, Function& pFunction)
+{
+    pFunction = reinterpret_cast<Function>(dlsym(pHandle, pszName));
+    return pFunction != nullptr;
+}
+
+} // namespace
+
+bool CVisaLibrary::Load()
+{
+    if (IsLoaded())
+        return true;
+    for (const char* const* ppszName = g_visaLibraryNames; *ppszName != nullptr; ++ppszName) {
+        void* pHandle = dlopen(*ppszName, RTLD_NOW | RTLD_LOCAL);
+        if (pHandle == nullptr)
+            continue;
+        SFunctions functions;
+        if (Resolve(pHandle, functions)) {
+            m_pHandle = pHandle;
+            m_functions = functions;
+            return true;
+        }
+        dlclose(pHandle);
+    }
+    return false;
+}
+
+bool CVisaLibrary::Resolve(void* pHandle, SFunctions& f)
+{
+    return Lookup(pHandle, "viOpenDefaultRM", f.pOpenDefaultRM) && Lookup(pHandle, "viOpen", f.pOpen)
+        && Lookup(pHandle, "viClose", f.pClose) && Lookup(pHandle, "viSetAttribute", f.pSetAttribute)
+        && Lookup(pHandle, "viWrite", f.pWrite) && Lookup(pHandle, "viRead", f.pRead)
+        && Lookup(pHandle, "viClear", f.pClear) && Lookup(pHandle, "viReadSTB", f.pReadSTB)
+        && Lookup(pHandle, "viAssertTrigger", f.pAssertTrigger);
+}
