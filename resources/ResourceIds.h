@@ -41,6 +41,9 @@ constexpr unsigned IDD_BURST_PANEL = 118;
 constexpr unsigned IDD_SWEEP_PANEL = 119;
 constexpr unsigned IDD_FSK_PANEL = 124;
 
+// Controls of the About box other than OK.
+constexpr int IDC_ABOUT_ICON = 1003;              // the application icon
+
 // Menu, icon and bitmaps.
 constexpr unsigned IDR_MAINFRAME = 102;            // the main window's menu
 constexpr unsigned IDI_APPICON = 128;
