@@ -1,0 +1,24 @@
+// The AM panel: amplitude modulation source, function, user waveform, depth,
+// modulating frequency and state.
+#ifndef SFP_PANELS_AMPANELDLG_H
+#define SFP_PANELS_AMPANELDLG_H
+
+#include "widgets/PanelDialog.h"
+
+class CAmplObj;
+
+class CAmPanelDlg : public CPanelDialog {
+public:
+    // Creates the panel window at once as a modeless child of pParent.
+    CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj);
+
+    void Refill() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    CAmplObj* m_pPanelObj;
+};
+
+#endif
