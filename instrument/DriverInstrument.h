@@ -26,7 +26,6 @@ public:
     void DeviceClear() override;
     void Close() override;
     short ReadStatusByte() override;
-    int GetReservedValue() override;
     void ErrorQuery(int* code, char* text) override;
     int GetLastStatus() override;
     int GetSlot() override;
