@@ -9,13 +9,15 @@
 #include "classlib/CWinApp.h"
 
 class CInstrument;
-class CSFPObject;
+class CPanel;
 
 class CSfpApp : public CWinApp {
 public:
     CSfpApp();
     ~CSfpApp() override;
 
+    // Sets the dialog colours, creates the main window hidden and lets it start
+    // the program. Always TRUE, live or not.
     BOOL InitInstance() override;
 
     // Connection step (decides live or non-live; exactly one instrument at the end).
@@ -30,19 +32,25 @@ public:
     std::string GetResourceName() const;
     short GetInterfaceType() const;
 
+    // Appends a panel object to the list (the list owns it).
+    void AddPanel(CPanel* pPanel);
     // The panel object whose name equals `name` exactly, or null.
-    CSFPObject* FindPanel(const std::string& name) const;
-    // Deletes the panel objects and the instrument; called once at exit.
+    CPanel* FindPanel(const std::string& name) const;
+    // Deletes the panel objects and the instrument; called once at exit, and
+    // harmless when called again.
     void Cleanup();
 
     CInstrument* m_pInstrument = nullptr;
     COLORREF m_crLiveColor = 0;
-    std::list<CSFPObject*> m_panelList;
-    CSFPObject* m_pCurrentPanel = nullptr;
+    std::list<CPanel*> m_panelList;
+    CPanel* m_pCurrentPanel = nullptr;
     std::string m_strResourceName;
     int m_nSlot = 0;
     int m_nLogicalAddress = 0;
     short m_nInterfaceType = 0;
+
+private:
+    bool IsLive() const;
 };
 
 // The one application object.
