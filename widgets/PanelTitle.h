@@ -1,0 +1,32 @@
+// A coloured box with a two-tone edge and centred text, painted over a static
+// of a dialog template: the panels' title banners, frames and read-out boxes.
+#ifndef SFP_WIDGETS_PANELTITLE_H
+#define SFP_WIDGETS_PANELTITLE_H
+
+#include <string>
+
+#include "classlib/Controls.h"
+
+class CPanelTitle : public CStatic {
+public:
+    // An edge of the shadow colour at the top left and the highlight colour at
+    // the bottom right looks sunken; the two exchanged look raised.
+    CPanelTitle(COLORREF background, COLORREF textColor, COLORREF topLeft, COLORREF bottomRight);
+
+    // Stores the text and draws it at once; the edge stays as it is.
+    void SetText(const std::string& text);
+    const std::string& GetText() const { return m_text; }
+
+protected:
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string m_text;
+    COLORREF m_crBackground;
+    COLORREF m_crText;
+    COLORREF m_crTopLeft;
+    COLORREF m_crBottomRight;
+};
+
+#endif

@@ -1,0 +1,28 @@
+// The panel box as a clickable owner-drawn button (the Status panel's read-outs).
+// A click reaches the panel as the button's standard click notification.
+#ifndef SFP_WIDGETS_READOUTBUTTON_H
+#define SFP_WIDGETS_READOUTBUTTON_H
+
+#include <string>
+
+#include "classlib/Controls.h"
+
+class CReadoutButton : public CButton {
+public:
+    CReadoutButton(COLORREF background, COLORREF textColor, COLORREF topLeft, COLORREF bottomRight);
+
+    // Stores the text and draws it at once inside the edge.
+    void SetText(const std::string& text);
+    const std::string& GetText() const { return m_text; }
+
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+private:
+    std::string m_text;
+    COLORREF m_crBackground;
+    COLORREF m_crText;
+    COLORREF m_crTopLeft;
+    COLORREF m_crBottomRight;
+};
+
+#endif
