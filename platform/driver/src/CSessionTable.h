@@ -1,0 +1,26 @@
+// The driver's state of each session that cvr7320_init opened, keyed by the VISA
+// session it returned.
+#ifndef SFP_DRIVER_CSESSIONTABLE_H
+#define SFP_DRIVER_CSESSIONTABLE_H
+
+#include <visa/visa.h>
+
+#include <map>
+
+struct SSessionState {
+    bool bErrorQueryDetect = false; // poll the status byte for queued errors after each call
+};
+
+class CSessionTable {
+public:
+    void Add(ViSession vi) { m_sessions[vi] = SSessionState{}; }
+    void Remove(ViSession vi) { m_sessions.erase(vi); }
+    // Null for a session the table does not hold.
+    SSessionState* Find(ViSession vi);
+    bool IsEmpty() const { return m_sessions.empty(); }
+
+private:
+    std::map<ViSession, SSessionState> m_sessions;
+};
+
+#endif
