@@ -5,6 +5,7 @@
 #include "classlib/CObject.h"
 
 class CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
 public:
     // The wait (hourglass) cursor; begin and end nest, the cursor shows while
     // the depth is above zero.
