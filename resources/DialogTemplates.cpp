@@ -130,7 +130,7 @@ Lines MainFunctions()
 DialogTemplate AboutBox()
 {
     return ModalBox(WS_SYSMENU, "About Corvane R7320 SFP", 232, 92, {
-        MakeItem(IDC_ABOUT_ICON, "Static", SS_ICON, "", 8, 6, 20, 20),
+        MakeItem(IDC_ABOUT_ICON, "Static", SS_ICON, "", 8, 6, 22, 20),
         DefaultPush(IDOK, "OK", 174, 6, 50, 14),
         Text("Corvane R7320 15 MHz Function Generator SFP", 8, 28, 216, 8),
         Text("VERSION: A.01.02", 8, 38, 216, 8),

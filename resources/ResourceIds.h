@@ -27,6 +27,7 @@ constexpr unsigned IDS_ON = 32;
 constexpr unsigned IDS_SLOPE_INVERTED = 33;
 constexpr unsigned IDS_SLOPE_NORMAL = 34;
 constexpr unsigned IDS_FSK_PANEL = 35;
+constexpr unsigned IDS_NO_HELP_FILE = 40;         // help file missing or not openable
 constexpr unsigned IDS_MAIN_WINDOW_TITLE = 32760;  // "Corvane R7320A"
 constexpr unsigned IDS_APP_TITLE = 57344;          // "Corvane R7320 SFP"
 

@@ -28,6 +28,7 @@ void AddStringTable(ResourceSet& set)
         {IDS_SLOPE_INVERTED, "Inverted"},
         {IDS_SLOPE_NORMAL, "Normal"},
         {IDS_FSK_PANEL, "Frequency Shift Keying Panel"},
+        {IDS_NO_HELP_FILE, "The help file cvr7320.html could not be opened."},
         {IDS_MAIN_WINDOW_TITLE, "Corvane R7320A"},
         {IDS_APP_TITLE, "Corvane R7320 SFP"},
     };

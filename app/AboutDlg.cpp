@@ -1,0 +1,14 @@
+#include "app/AboutDlg.h"
+
+#include "resources/ResourceIds.h"
+
+CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent), m_icon(IDI_APPICON)
+{
+}
+
+BOOL CAboutDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_icon.SubclassDlgItem(IDC_ABOUT_ICON, this);
+    return TRUE;
+}
