@@ -29,6 +29,7 @@ CFakeVisa::CFakeVisa(const char* pszLibraryName)
     Resolve(pHandle, "fakevisa_error_count", m_pErrorCount);
     Resolve(pHandle, "fakevisa_set_status_byte", m_pSetStatusByte);
     Resolve(pHandle, "fakevisa_fail_next", m_pFailNext);
+    Resolve(pHandle, "fakevisa_limit_next_write", m_pLimitNextWrite);
     Resolve(pHandle, "fakevisa_log_size", m_pLogSize);
     Resolve(pHandle, "fakevisa_log_entry", m_pLogEntry);
     Resolve(pHandle, "fakevisa_open_sessions", m_pOpenSessions);

@@ -21,6 +21,7 @@ public:
     size_t ErrorCount() const { return m_pErrorCount(); }
     void SetStatusByte(ViUInt16 statusByte) const { m_pSetStatusByte(statusByte); }
     void FailNext(const char* pszFunction, ViStatus status) const { m_pFailNext(pszFunction, status); }
+    void LimitNextWrite(size_t nCount) const { m_pLimitNextWrite(nCount); }
     size_t OpenSessions() const { return m_pOpenSessions(); }
 
     std::vector<std::string> Log() const;
@@ -36,6 +37,7 @@ private:
     decltype(&fakevisa_error_count) m_pErrorCount = nullptr;
     decltype(&fakevisa_set_status_byte) m_pSetStatusByte = nullptr;
     decltype(&fakevisa_fail_next) m_pFailNext = nullptr;
+    decltype(&fakevisa_limit_next_write) m_pLimitNextWrite = nullptr;
     decltype(&fakevisa_log_size) m_pLogSize = nullptr;
     decltype(&fakevisa_log_entry) m_pLogEntry = nullptr;
     decltype(&fakevisa_open_sessions) m_pOpenSessions = nullptr;

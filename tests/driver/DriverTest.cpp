@@ -598,6 +598,17 @@ INSTANTIATE_TEST_SUITE_P(Table, DriverVisaFailure,
             [](auto& a, ViSession vi) { return a.timeOut(vi, 5000); }}),
     CaseName<SFailureCase>);
 
+// A write that VISA reports as successful but incomplete is a failure, and a query
+// then does not wait for a reply.
+TEST_F(DriverTest, IncompleteWriteIsAnIoError)
+{
+    Fake().LimitNextWrite(4);
+    EXPECT_EQ(api.cmdReal(vi, "FREQ", 1000.0), VI_ERROR_IO);
+    Fake().LimitNextWrite(0);
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_ERROR_IO);
+    EXPECT_FALSE(Contains(Fake().Log(), "viRead"));
+}
+
 // A query that fails leaves an empty text, and the error-query outputs their old code.
 TEST_F(DriverTest, FailedQueriesLeaveEmptyTexts)
 {

@@ -28,6 +28,8 @@ size_t fakevisa_error_count(void);
 void fakevisa_set_status_byte(ViUInt16 statusByte);
 /* The next call of the named VISA function returns the status and does nothing else. */
 void fakevisa_fail_next(const char* function, ViStatus status);
+/* The next viWrite transfers at most this many bytes and still reports success. */
+void fakevisa_limit_next_write(size_t count);
 /* The log: one entry per call, "viWrite <bytes>", "viRead", "viReadSTB",
    "viClear", "viAssertTrigger <protocol>", "viOpen <resource>", "viClose", "viOpenDefaultRM",
    "viSetAttribute <attribute in hex> <value>". */

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -23,6 +24,7 @@ struct SFakeState {
     std::set<ViSession> instruments;
     ViSession nextSession = 1;
     ViUInt16 statusByte = 0;
+    size_t nextWriteLimit = SIZE_MAX;
 };
 
 SFakeState& State()
@@ -118,7 +120,8 @@ ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViUInt32* retCnt)
             state.errorQueue.pop_front();
         }
     }
-    *retCnt = cnt;
+    *retCnt = static_cast<ViUInt32>(std::min<size_t>(cnt, state.nextWriteLimit));
+    state.nextWriteLimit = SIZE_MAX;
     return VI_SUCCESS;
 }
 
@@ -210,6 +213,11 @@ void fakevisa_set_status_byte(ViUInt16 statusByte)
 void fakevisa_fail_next(const char* function, ViStatus status)
 {
     State().failures[function] = status;
+}
+
+void fakevisa_limit_next_write(size_t count)
+{
+    State().nextWriteLimit = count;
 }
 
 size_t fakevisa_log_size(void)
