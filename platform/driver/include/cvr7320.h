@@ -1,7 +1,11 @@
 // Entry points of the R7320 instrument driver library (libcvr7320_32.so).
 // Every entry point returns a VISA status: negative is a failure. Failures that
 // VISA reports (for example VI_ERROR_TMO, 0xBFFF0015, on a time-out) are passed
-// through unchanged; the driver's own failures use the codes below.
+// through unchanged; the driver's own failures use the codes below. After a failure
+// numeric outputs keep their values and text outputs are empty.
+// The library finds VISA at run time under the names of g_visaLibraryNames and needs
+// viOpenDefaultRM, viOpen, viClose, viSetAttribute, viWrite, viRead, viClear,
+// viReadSTB and viAssertTrigger from it.
 #ifndef SFP_DRIVER_CVR7320_H
 #define SFP_DRIVER_CVR7320_H
 
@@ -48,8 +52,11 @@ CVR7320_EXPORT ViStatus cvr7320_self_test(ViSession vi, ViInt16* result, ViChar 
 CVR7320_EXPORT ViStatus cvr7320_error_query(ViSession vi, ViInt32* error, ViChar message[]);
 /* VISA time-out in milliseconds (not negative). */
 CVR7320_EXPORT ViStatus cvr7320_timeOut(ViSession vi, ViInt32 timeOut);
-/* With detection on, a call after which the instrument's status byte shows an
-   error in its queue returns CVR7320_ERROR_INSTR_ERROR; the queue is left as it is. */
+/* With detection on, every command and query (cmd, cmdReal, cmdInt, the three
+   cmd..._Q, reset, statEvenClr, trg, opc_Q, self_test) ends with a serial poll; when
+   the status byte shows an entry in the error queue (bit 0x04) the call returns
+   CVR7320_ERROR_INSTR_ERROR and the queue is left as it is, for error_query to drain.
+   error_query, readStatusByte_Q, dcl, timeOut and close never poll. */
 CVR7320_EXPORT ViStatus cvr7320_errorQueryDetect(ViSession vi, ViBoolean errorQueryDetect);
 CVR7320_EXPORT ViStatus cvr7320_readStatusByte_Q(ViSession vi, ViInt16* statusByte);
 CVR7320_EXPORT ViStatus cvr7320_opc_Q(ViSession vi, ViInt16* opc);
