@@ -6,6 +6,9 @@
 #include "widgets/PanelDialog.h"
 
 class CAmplObj;
+class CNumericField;
+class CPanelTitle;
+class CToggleButton;
 
 class CAmPanelDlg : public CPanelDialog {
 public:
@@ -19,6 +22,10 @@ protected:
 
 private:
     CAmplObj* m_pPanelObj;
+    CPanelTitle* m_pTitle = nullptr;
+    CNumericField* m_pFreqField = nullptr;
+    CNumericField* m_pDepthField = nullptr;
+    CToggleButton* m_pStateButton = nullptr;
 };
 
 #endif

@@ -1,11 +1,15 @@
 // The FM panel: frequency modulation function, user waveform, deviation,
-// modulating frequency and state.
+// modulating frequency and state. A change of the state also refreshes the
+// frequency and the deviation from the instrument.
 #ifndef SFP_PANELS_FMPANELDLG_H
 #define SFP_PANELS_FMPANELDLG_H
 
 #include "widgets/PanelDialog.h"
 
 class CFreqObj;
+class CNumericField;
+class CPanelTitle;
+class CToggleButton;
 
 class CFmPanelDlg : public CPanelDialog {
 public:
@@ -19,6 +23,10 @@ protected:
 
 private:
     CFreqObj* m_pPanelObj;
+    CPanelTitle* m_pTitle = nullptr;
+    CNumericField* m_pFreqField = nullptr;
+    CNumericField* m_pDeviationField = nullptr;
+    CToggleButton* m_pStateButton = nullptr;
 };
 
 #endif

@@ -1,0 +1,148 @@
+#include "panels/StatusPanelDlg.h"
+
+#include <string>
+
+#include "app/PanelObjects.h"
+#include "classlib/Resources.h"
+#include "instrument/Instrument.h"
+#include "instrument/InstrumentStatus.h"
+#include "resources/ResourceIds.h"
+#include "widgets/PanelColor.h"
+#include "widgets/PanelTitle.h"
+#include "widgets/ReadoutButton.h"
+
+namespace {
+
+// Controls of template 106.
+constexpr UINT kReadErrorQueue = 1015;
+constexpr UINT kErrorNumber = 1016;
+constexpr UINT kErrorMessage = 1017;
+constexpr UINT kTitle = 1018;
+constexpr UINT kStatusByte = 1022;
+constexpr UINT kQueryOpc = 1023;
+constexpr UINT kStatusFrame = 1024;
+constexpr UINT kClearStatus = 1025;
+constexpr UINT kErrorFrame = 1026;
+constexpr UINT kPhaseLock = 1027;
+constexpr UINT kOpcFrame = 1049;
+
+constexpr int kWhite = 0;
+constexpr int kBlack = 1;
+constexpr int kShadow = 2;
+constexpr int kHighlight = 3;
+constexpr int kLightGrey = 6;
+
+constexpr int kErrorTextSize = 256;
+constexpr int kPhaseLockTextSize = 64; // the instrument needs at least 16
+
+// No controls of the frame's kinds: the buttons are this panel's own.
+SFP_BEGIN_TABLES
+const CPanelTables kStatusTables = {
+    .paintsDarkBackground = true,
+};
+SFP_END_TABLES
+
+// The Status panel's requests run in an exception frame without the wait cursor.
+template <class Step>
+void Reported(Step&& step)
+{
+    try {
+        step();
+    } catch (CUserException&) {
+        ReportLastInstrumentError();
+    }
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CStatusPanelDlg, CPanelDialog)
+    ON_BN_CLICKED(kReadErrorQueue, OnReadErrorQueue)
+    ON_BN_CLICKED(kStatusByte, OnStatusByte)
+    ON_BN_CLICKED(kQueryOpc, OnQueryOpc)
+    ON_BN_CLICKED(kClearStatus, OnClearStatus)
+    ON_BN_CLICKED(kPhaseLock, OnPhaseLock)
+END_MESSAGE_MAP()
+
+CStatusPanelDlg::CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj)
+    : CPanelDialog(IDD_STATUS_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+{
+    CreatePanel(kStatusTables);
+}
+
+BOOL CStatusPanelDlg::OnInitDialog()
+{
+    CPanelDialog::OnInitDialog();
+    m_pTitle = CreateTitle(kTitle, IDS_STATUS_PANEL);
+    m_pErrorFrame = CreateBox(kErrorFrame, GetPanelColor(kLightGrey), true);
+    m_pStatusFrame = CreateBox(kStatusFrame, GetPanelColor(kLightGrey), true);
+    m_pOpcFrame = CreateBox(kOpcFrame, GetPanelColor(kLightGrey), true);
+    m_pErrorNumber = CreateBox(kErrorNumber, GetPanelColor(kWhite), false);
+    m_pErrorMessage = CreateBox(kErrorMessage, GetPanelColor(kWhite), false);
+    const COLORREF white = GetPanelColor(kWhite);
+    const COLORREF black = GetPanelColor(kBlack);
+    m_pStatusByte = Own(new CReadoutButton(white, black, GetPanelColor(kShadow), GetPanelColor(kHighlight)));
+    m_pStatusByte->SubclassDlgItem(kStatusByte, this);
+    m_pPhaseLock = Own(new CReadoutButton(white, black, GetPanelColor(kShadow), GetPanelColor(kHighlight)));
+    m_pPhaseLock->SubclassDlgItem(kPhaseLock, this);
+    Refill();
+    return TRUE;
+}
+
+void CStatusPanelDlg::Refill()
+{
+    m_pStatusByte->SetText("*");
+    m_pErrorMessage->SetText("*");
+    m_pErrorNumber->SetText("-");
+    m_pPhaseLock->SetText("*");
+}
+
+void CStatusPanelDlg::OnOK()
+{
+    CDialog::OnOK();
+}
+
+// One entry of the error queue. Only a busy instrument is answered here, in the
+// read-outs; any other failure leaves them as they were (the live error query
+// reports a time-out itself).
+void CStatusPanelDlg::OnReadErrorQueue()
+{
+    CInstrument& instrument = Instrument();
+    try {
+        int code = 0;
+        char text[kErrorTextSize] = {};
+        instrument.ErrorQuery(&code, text);
+        text[kErrorTextSize - 1] = '\0';
+        m_pErrorMessage->SetText(text);
+        m_pErrorNumber->SetText(std::to_string(code));
+    } catch (CUserException&) {
+        if (instrument.GetLastStatus() == SFP_STATUS_BUSY) {
+            m_pErrorNumber->SetText("*_*");
+            m_pErrorMessage->SetText(LoadResourceString(IDS_TOO_FAST));
+        }
+    }
+}
+
+void CStatusPanelDlg::OnStatusByte()
+{
+    Reported([this] { m_pStatusByte->SetText(std::to_string(Instrument().ReadStatusByte())); });
+}
+
+void CStatusPanelDlg::OnQueryOpc()
+{
+    Reported([] { Instrument().QueryOpc(); });
+}
+
+void CStatusPanelDlg::OnClearStatus()
+{
+    Reported([] { Instrument().ClearStatus(); });
+}
+
+void CStatusPanelDlg::OnPhaseLock()
+{
+    Reported([this] {
+        char text[kPhaseLockTextSize] = {};
+        Instrument().GetPhaseLockState(text);
+        text[kPhaseLockTextSize - 1] = '\0';
+        m_pPhaseLock->SetText(text);
+    });
+}
