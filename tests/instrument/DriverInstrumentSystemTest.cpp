@@ -134,6 +134,7 @@ TEST_P(GuardedOperationTest, ReachesItsEntryPointAndLeavesTheFlagClear)
     std::vector<short> busyDuringCalls;
     driver.duringCall = [&](const DriverCall&) { busyDuringCalls.push_back(instrument->IsBusy()); };
     GetParam().operation(*instrument);
+    driver.duringCall = nullptr;
     ASSERT_FALSE(driver.calls.empty());
     EXPECT_EQ(driver.calls.front().entryPoint, GetParam().entryPoint);
     EXPECT_EQ(driver.calls.front().session, FakeDriver::kSession);
@@ -198,6 +199,7 @@ TEST_F(DriverInstrumentTest, ResetClearsTheDeviceThenLoadsDefaultsThenResets)
             frequencyDuringReset = instrument->GetFrequency(0);
     };
     instrument->Reset();
+    driver.duringCall = nullptr;
     EXPECT_THAT(driver.calls, ElementsAre(DriverCall{"dcl", "", 0, 0, FakeDriver::kSession},
                                           DriverCall{"reset", "", 0, 0, FakeDriver::kSession}));
     EXPECT_EQ(frequencyDuringReset, 1000.0);
