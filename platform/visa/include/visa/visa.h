@@ -34,6 +34,12 @@ typedef ViUInt32 ViAttr;
 typedef uint64_t ViAttrState; /* 64-bit platforms */
 typedef ViUInt32 ViAccessMode;
 typedef ViChar ViRsrcDesc[256];
+typedef ViUInt32 ViEventType;
+typedef ViUInt32 ViEventFilter;
+typedef ViObject ViEvent;
+typedef void* ViAddr;
+typedef ViUInt32 ViJobId;
+typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event, ViAddr userHandle);
 
 #define VI_NULL 0
 #define VI_TRUE 1
@@ -42,22 +48,34 @@ typedef ViChar ViRsrcDesc[256];
 #define VI_NO_LOCK 0
 #define VI_TMO_IMMEDIATE 0
 #define VI_TMO_INFINITE 0xFFFFFFFFUL
+#define VI_EXCLUSIVE_LOCK 1
+#define VI_SHARED_LOCK 2
+#define VI_READ_BUF 1
+#define VI_WRITE_BUF 2
+#define VI_READ_BUF_DISCARD 4
+#define VI_WRITE_BUF_DISCARD 8
 
 /* Completion codes */
 #define VI_SUCCESS ((ViStatus)0)
 #define VI_SUCCESS_TERM_CHAR ((ViStatus)0x3FFF0005L)
 #define VI_SUCCESS_MAX_CNT ((ViStatus)0x3FFF0006L)
 #define VI_SUCCESS_DEV_NPRESENT ((ViStatus)0x3FFF007DL)
+#define VI_WARN_NULL_OBJECT ((ViStatus)0x3FFF0082L)
 #define VI_WARN_NSUP_ATTR_STATE ((ViStatus)0x3FFF0084L)
+#define VI_WARN_UNKNOWN_STATUS ((ViStatus)0x3FFF0085L)
 
 /* Error codes */
 #define VI_ERROR_SYSTEM_ERROR ((ViStatus)0xBFFF0000L)
 #define VI_ERROR_INV_OBJECT ((ViStatus)0xBFFF000EL)
+#define VI_ERROR_INV_SESSION VI_ERROR_INV_OBJECT
+#define VI_ERROR_RSRC_LOCKED ((ViStatus)0xBFFF000FL)
 #define VI_ERROR_RSRC_NFOUND ((ViStatus)0xBFFF0011L)
 #define VI_ERROR_INV_RSRC_NAME ((ViStatus)0xBFFF0012L)
+#define VI_ERROR_INV_ACC_MODE ((ViStatus)0xBFFF0013L)
 #define VI_ERROR_TMO ((ViStatus)0xBFFF0015L)
 #define VI_ERROR_NSUP_ATTR ((ViStatus)0xBFFF001DL)
 #define VI_ERROR_NSUP_ATTR_STATE ((ViStatus)0xBFFF001EL)
+#define VI_ERROR_ATTR_READONLY ((ViStatus)0xBFFF001FL)
 #define VI_ERROR_INV_SETUP ((ViStatus)0xBFFF003AL)
 #define VI_ERROR_ALLOC ((ViStatus)0xBFFF003CL)
 #define VI_ERROR_IO ((ViStatus)0xBFFF003EL)
@@ -65,6 +83,8 @@ typedef ViChar ViRsrcDesc[256];
 #define VI_ERROR_NSUP_OPER ((ViStatus)0xBFFF0067L)
 #define VI_ERROR_CONN_LOST ((ViStatus)0xBFFF00A6L)
 #define VI_ERROR_USER_BUF ((ViStatus)0xBFFF0071L)
+#define VI_ERROR_RSRC_BUSY ((ViStatus)0xBFFF0072L)
+#define VI_ERROR_SESN_NLOCKED ((ViStatus)0xBFFF009CL)
 
 /* Attributes */
 #define VI_ATTR_RSRC_NAME ((ViAttr)0xBFFF0002UL)
@@ -106,6 +126,26 @@ ViStatus viFlush(ViSession vi, ViUInt16 mask);
 ViStatus viLock(ViSession vi, ViAccessMode lockType, ViUInt32 timeout, ViConstString requestedKey, ViChar accessKey[]);
 ViStatus viUnlock(ViSession vi);
 ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViUInt16* intfType, ViUInt16* intfNum);
+ViStatus viParseRsrcEx(ViSession rmSesn, ViConstRsrc rsrcName, ViUInt16* intfType, ViUInt16* intfNum,
+                       ViChar rsrcClass[], ViChar expandedUnaliasedName[], ViChar aliasIfExists[]);
+/* Events, asynchronous and buffered I/O: the stand-in VISA answers VI_ERROR_NSUP_OPER. */
+ViStatus viEnableEvent(ViSession vi, ViEventType eventType, ViUInt16 mechanism, ViEventFilter context);
+ViStatus viDisableEvent(ViSession vi, ViEventType eventType, ViUInt16 mechanism);
+ViStatus viDiscardEvents(ViSession vi, ViEventType eventType, ViUInt16 mechanism);
+ViStatus viWaitOnEvent(ViSession vi, ViEventType inEventType, ViUInt32 timeout, ViEventType* outEventType,
+                       ViEvent* outContext);
+ViStatus viInstallHandler(ViSession vi, ViEventType eventType, ViHndlr handler, ViAddr userHandle);
+ViStatus viUninstallHandler(ViSession vi, ViEventType eventType, ViHndlr handler, ViAddr userHandle);
+ViStatus viReadAsync(ViSession vi, ViBuf buf, ViUInt32 cnt, ViJobId* jobId);
+ViStatus viWriteAsync(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViJobId* jobId);
+ViStatus viTerminate(ViObject vi, ViUInt16 degree, ViJobId jobId);
+ViStatus viSetBuf(ViSession vi, ViUInt16 mask, ViUInt32 size);
+ViStatus viBufWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViUInt32* retCnt);
+ViStatus viBufRead(ViSession vi, ViBuf buf, ViUInt32 cnt, ViUInt32* retCnt);
+ViStatus viReadToFile(ViSession vi, ViConstString filename, ViUInt32 cnt, ViUInt32* retCnt);
+ViStatus viWriteFromFile(ViSession vi, ViConstString filename, ViUInt32 cnt, ViUInt32* retCnt);
+ViStatus viGpibControlREN(ViSession vi, ViUInt16 mode);
+ViStatus viVxiCommandQuery(ViSession vi, ViUInt16 mode, ViUInt32 cmd, ViUInt32* response);
 
 #define VI_TRIG_PROT_DEFAULT 0
 
