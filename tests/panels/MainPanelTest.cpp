@@ -1,0 +1,198 @@
+// The Main panel's own look and behaviour: the start-up look, the address line
+// and the lamp, the spin steps and limits (the offset steps over zero), and the
+// read-backs after each kind of change.
+#include <ostream>
+
+#include "PanelFixture.h"
+#include "classlib/CWnd.h"
+#include "panels/MainPanelDlg.h"
+#include "widgets/PanelTitle.h"
+
+namespace {
+
+constexpr int kActiveLamp = 1004;
+constexpr int kAddressBox = 1011;
+constexpr int kFunctionList = 1056;
+constexpr int kFrequency = 1057;
+constexpr int kFrequencySpin = 1058;
+constexpr int kAmplitudeSpin = 1059;
+constexpr int kAmplitude = 1060;
+constexpr int kOffsetSpin = 1061;
+constexpr int kOffset = 1062;
+constexpr int kLoad = 1063;
+constexpr int kDuty = 1064;
+constexpr int kDutySpin = 1065;
+constexpr int kName = 1066;
+constexpr int kNameSpin = 1067;
+
+constexpr COLORREF kDarkGrey = RGB(64, 64, 64);
+
+class MainPanelTest : public PanelFixture {
+protected:
+    std::string AddressText() const
+    {
+        auto* box = dynamic_cast<CPanelTitle*>(CWnd::FromHandlePermanent(Item(kAddressBox)));
+        return box != nullptr ? box->GetText() : "(no address box)";
+    }
+    COLORREF LampCentre() const
+    {
+        const CRect lamp = driver.ClientRect(Item(kActiveLamp));
+        return driver.PixelAt(Item(kActiveLamp), lamp.Width() / 2, lamp.Height() / 2);
+    }
+};
+
+TEST_F(MainPanelTest, OnTheSimulatedInstrumentItStartsWithTheDefaults)
+{
+    panel = new CMainPanelDlg(mainWindow, nullptr);
+    driver.ProcessEvents();
+    // Creation asks only for the address; every value comes from the cache.
+    EXPECT_EQ(Traffic(), (Calls{"GetSlot()", "GetResourceName()"}));
+    const auto entries = driver.ListEntries(Item(kFunctionList));
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[driver.ListSelection(Item(kFunctionList))], "Sinusoid");
+    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(Text(kAmplitude), "100 mVpp");
+    EXPECT_EQ(Text(kOffset), "0 V");
+    EXPECT_EQ(Text(kDuty), "50 %");
+    EXPECT_EQ(panel->ToggleState(kLoad), 1); // "50 Ohms"
+    EXPECT_EQ(Text(kName), "SINC");
+    EXPECT_EQ(AddressText(), "Addr Unknown");
+    EXPECT_EQ(LampCentre(), kDarkGrey);
+    EXPECT_EQ(driver.PixelAt(panel->GetSafeHwnd(), 1, 1), kDarkGrey);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+TEST_F(MainPanelTest, ALiveInstrumentShowsItsSlotAndAGreenLamp)
+{
+    app->m_crLiveColor = RGB(0, 255, 0);
+    instrument->slot = 3;
+    instrument->resourceName = "VXI0::24::INSTR";
+    Open<CMainPanelDlg>();
+    EXPECT_EQ(AddressText(), "Slot 3 VXI0::24");
+    EXPECT_EQ(LampCentre(), RGB(0, 255, 0));
+}
+
+TEST_F(MainPanelTest, AFailedAddressIsReportedAndThePanelIsStillBuilt)
+{
+    instrument->Fail("GetSlot", kApiFailureStatus);
+    panel = new CMainPanelDlg(mainWindow, nullptr);
+    driver.ProcessEvents();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
+    EXPECT_EQ(AddressText(), "");
+    EXPECT_EQ(Text(kFrequency), "1 kHz");
+}
+
+struct SpinCase {
+    short load; // 1: 50 ohms, 0: open
+    int edit;
+    int spin;
+    const char* start;
+    bool up;
+    const char* shown;
+};
+
+void PrintTo(const SpinCase& c, std::ostream* os)
+{
+    *os << c.start << (c.up ? " up" : " down") << " in " << c.edit << (c.load ? " at 50 ohms" : " open");
+}
+
+class MainSpinTest : public MainPanelTest, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(MainSpinTest, OneArrowPressStepsWithinTheLimitsAndSendsNothing)
+{
+    const SpinCase& c = GetParam();
+    instrument->SetOutputLoad(c.load);
+    Open<CMainPanelDlg>();
+    Type(c.edit, c.start);
+    driver.SpinPress(Item(c.spin), c.up);
+    EXPECT_EQ(Text(c.edit), c.shown);
+    EXPECT_TRUE(Traffic().empty());
+    driver.SpinRelease(Item(c.spin));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MainSpinTest, ::testing::Values(
+    // Frequency: the ladder, at most 15 MHz, at least 100 uHz.
+    SpinCase{1, kFrequency, kFrequencySpin, "9 M", true, "10 MHz"},
+    SpinCase{1, kFrequency, kFrequencySpin, "10 M", true, "15 MHz"},
+    SpinCase{1, kFrequency, kFrequencySpin, "15 M", true, "15 MHz"},
+    SpinCase{1, kFrequency, kFrequencySpin, "2 k", false, "1 kHz"},
+    SpinCase{1, kFrequency, kFrequencySpin, "100 u", false, "100 uHz"},
+    // Amplitude: the ladder within the load's limits.
+    SpinCase{1, kAmplitude, kAmplitudeSpin, "9", true, "10 Vpp"},
+    SpinCase{1, kAmplitude, kAmplitudeSpin, "10", true, "10 Vpp"},
+    SpinCase{1, kAmplitude, kAmplitudeSpin, "60 m", false, "50 mVpp"},
+    SpinCase{0, kAmplitude, kAmplitudeSpin, "10", true, "20 Vpp"},
+    SpinCase{0, kAmplitude, kAmplitudeSpin, "20", true, "20 Vpp"},
+    SpinCase{0, kAmplitude, kAmplitudeSpin, "100 m", false, "100 mVpp"},
+    // Offset: zero is stepped over.
+    SpinCase{1, kOffset, kOffsetSpin, "0", true, "1 mV"},
+    SpinCase{1, kOffset, kOffsetSpin, "0", false, "-1 mV"},
+    SpinCase{1, kOffset, kOffsetSpin, "1 m", false, "900 uV"},
+    SpinCase{1, kOffset, kOffsetSpin, "900 u", false, "-1 mV"},
+    SpinCase{1, kOffset, kOffsetSpin, "-1 m", false, "-2 mV"},
+    SpinCase{1, kOffset, kOffsetSpin, "-1 m", true, "-900 uV"},
+    SpinCase{1, kOffset, kOffsetSpin, "-900 u", true, "1 mV"},
+    SpinCase{1, kOffset, kOffsetSpin, "4", true, "5 V"},
+    SpinCase{1, kOffset, kOffsetSpin, "5", true, "5 V"},
+    SpinCase{1, kOffset, kOffsetSpin, "-4", false, "-5 V"},
+    SpinCase{0, kOffset, kOffsetSpin, "9", true, "10 V"},
+    SpinCase{0, kOffset, kOffsetSpin, "-10", false, "-10 V"},
+    // Duty cycle: by one, 20 to 80.
+    SpinCase{1, kDuty, kDutySpin, "79", true, "80 %"},
+    SpinCase{1, kDuty, kDutySpin, "80", true, "80 %"},
+    SpinCase{1, kDuty, kDutySpin, "21", false, "20 %"},
+    SpinCase{1, kDuty, kDutySpin, "20", false, "20 %"}));
+
+struct ReadBackCase {
+    const char* what;
+    void (*act)(PanelFixture& test);
+    Calls traffic;
+};
+
+void PrintTo(const ReadBackCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class MainReadBackTest : public MainPanelTest, public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(MainReadBackTest, EachChangeReadsBackItsOwnControlsInOrder)
+{
+    const ReadBackCase& c = GetParam();
+    Open<CMainPanelDlg>();
+    c.act(*this);
+    EXPECT_EQ(Traffic(), c.traffic);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, MainReadBackTest, ::testing::Values(
+    ReadBackCase{"frequency Enter", [](PanelFixture& t) { t.Commit(kFrequency, "2 k"); },
+                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+    ReadBackCase{"frequency spin", [](PanelFixture& t) { t.Spin(kFrequencySpin, true); },
+                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+    ReadBackCase{"amplitude Enter", [](PanelFixture& t) { t.Commit(kAmplitude, "200 m"); },
+                 {"SetAmplitude(0.2)", "GetAmplitude(1)"}},
+    ReadBackCase{"amplitude spin", [](PanelFixture& t) { t.Spin(kAmplitudeSpin, true); },
+                 {"SetAmplitude(0.2)", "GetAmplitude(1)", "GetOffset(1)"}},
+    ReadBackCase{"offset spin", [](PanelFixture& t) { t.Spin(kOffsetSpin, true); },
+                 {"SetOffset(0.001)", "GetOffset(1)"}},
+    ReadBackCase{"duty cycle spin", [](PanelFixture& t) { t.Spin(kDutySpin, false); },
+                 {"SetDutyCycle(49)", "GetDutyCycle(1)"}},
+    ReadBackCase{"name spin", [](PanelFixture& t) { t.Spin(kNameSpin, false); },
+                 {"SetUserWaveform(NEG_RAMP)", "GetUserWaveform(1)"}},
+    ReadBackCase{"function DC",
+                 [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kFunctionList), 6); },
+                 {"SetFunction(6)", "GetFrequency(1)", "GetOffset(1)", "GetAmplitude(1)", "GetDutyCycle(1)"}},
+    ReadBackCase{"load",
+                 [](PanelFixture& t) { t.driver.Click(t.Item(kLoad)); },
+                 {"SetOutputLoad(0)", "GetOutputLoad(1)", "GetOffset(1)", "GetAmplitude(1)"}}));
+
+TEST_F(MainPanelTest, TheLoadToggleShowsWhatTheInstrumentReports)
+{
+    Open<CMainPanelDlg>();
+    instrument->Answer("GetOutputLoad", 1); // the instrument keeps its 50 ohms
+    driver.Click(Item(kLoad));
+    EXPECT_EQ(panel->ToggleState(kLoad), 1);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// Runs each panel test headless with the program's resources, a main window of
+// its own (a plain frame with the program's menu) and a recording instrument as
+// the application's instrument.
+#ifndef SFP_TESTS_PANELS_PANELFIXTURE_H
+#define SFP_TESTS_PANELS_PANELFIXTURE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RecordingInstrument.h"
+#include "app/SfpApp.h"
+#include "classlib/CFrameWnd.h"
+#include "classlib/testing/TestDriver.h"
+#include "resources/ResourceIds.h"
+#include "resources/SfpResources.h"
+#include "widgets/PanelDialog.h"
+
+using Calls = std::vector<std::string>;
+
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallSfpResources();
+        driver.SetDesktopSize(1024, 768);
+        instrument = new CRecordingInstrument;
+        app->m_pInstrument = instrument;
+        app->m_crLiveColor = RGB(64, 64, 64);
+        mainWindow = new CFrameWnd;
+        ASSERT_TRUE(mainWindow->Create(nullptr, "Corvane R7320A", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
+                                       CRect(100, 100, 400, 400), nullptr, IDR_MAINFRAME));
+        app->m_pMainWnd = mainWindow;
+    }
+
+    void TearDown() override
+    {
+        if (panel != nullptr) {
+            panel->DestroyWindow(); // the dialog deletes itself
+            panel = nullptr;
+        }
+        mainWindow->DestroyWindow(); // so does the frame
+        app->m_pMainWnd = nullptr;
+        driver.ProcessEvents();
+    }
+
+public:
+    // Creates the panel as its panel object does, then forgets what creation did.
+    template <class Dialog>
+    Dialog* Open()
+    {
+        auto* dialog = new Dialog(mainWindow, nullptr);
+        panel = dialog;
+        driver.ProcessEvents();
+        instrument->ClearCalls();
+        driver.ClearMessageBoxes();
+        return dialog;
+    }
+
+    HWND Item(int id) const { return driver.FindControl(id, panel->GetSafeHwnd()); }
+    std::string Text(int id) const { return driver.WindowText(Item(id)); }
+    Calls Traffic() const { return instrument->Traffic(); }
+    std::vector<std::string> BoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : driver.MessageBoxes()) {
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+    // Types into an entry box as the user would, without committing.
+    void Type(int id, const std::string& text)
+    {
+        driver.FocusControl(Item(id));
+        driver.SetEditText(Item(id), text);
+    }
+    // Types and presses Enter.
+    void Commit(int id, const std::string& text)
+    {
+        Type(id, text);
+        driver.PressKey(VK_RETURN);
+    }
+    // One press of a spin arrow and its release.
+    void Spin(int spinId, bool up)
+    {
+        driver.SpinPress(Item(spinId), up);
+        driver.SpinRelease(Item(spinId));
+    }
+
+    classlib::testing::TestDriver driver;
+    std::unique_ptr<CSfpApp> app = std::make_unique<CSfpApp>();
+    CRecordingInstrument* instrument = nullptr; // owned by the application
+    CFrameWnd* mainWindow = nullptr;
+    CPanelDialog* panel = nullptr;
+};
+
+#endif

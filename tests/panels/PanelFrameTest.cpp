@@ -1,0 +1,331 @@
+// The panel frame's shared behaviour, on the Main panel: commit and limits,
+// exchanges and their failures, spin arrows and their guard, the Alt queries,
+// focus, the background click, the user waveform's name, toggles, cancel and
+// the sizing of the main window.
+#include <algorithm>
+#include <functional>
+
+#include "PanelFixture.h"
+#include "panels/MainPanelDlg.h"
+
+namespace {
+
+constexpr int kBodyFrame = 1012;
+constexpr int kFunctionList = 1056;
+constexpr int kFrequency = 1057;
+constexpr int kFrequencySpin = 1058;
+constexpr int kAmplitude = 1060;
+constexpr int kOffset = 1062;
+constexpr int kLoad = 1063;
+constexpr int kDuty = 1064;
+constexpr int kDutySpin = 1065;
+constexpr int kName = 1066;
+constexpr int kNameSpin = 1067;
+
+class FrameTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        Open<CMainPanelDlg>();
+    }
+
+    // Puts a load in the instrument's cache and shows it, as a refill would.
+    void UseLoad(short load)
+    {
+        instrument->SetOutputLoad(load);
+        panel->Refill();
+        instrument->ClearCalls();
+    }
+};
+
+TEST_F(FrameTest, EnterLimitsTheTypedValueSendsItAndShowsTheReadBack)
+{
+    struct Case {
+        short load; // 1: 50 ohms, 0: open
+        int edit;
+        const char* typed;
+        Calls traffic;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, kFrequency, "2.2 M", {"SetFrequency(2.2e+06)", "GetFrequency(1)", "GetDutyCycle(1)"}, "2.2 MHz"},
+        {1, kFrequency, "20 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
+        {1, kFrequency, "15 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
+        {1, kFrequency, "abc", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
+        {1, kFrequency, "-5 k", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
+        {1, kAmplitude, "15", {"SetAmplitude(10)", "GetAmplitude(1)"}, "10 Vpp"},
+        {1, kAmplitude, "10 m", {"SetAmplitude(0.05)", "GetAmplitude(1)"}, "50 mVpp"},
+        {0, kAmplitude, "15", {"SetAmplitude(15)", "GetAmplitude(1)"}, "15 Vpp"},
+        {0, kAmplitude, "25", {"SetAmplitude(20)", "GetAmplitude(1)"}, "20 Vpp"},
+        {0, kAmplitude, "50 m", {"SetAmplitude(0.1)", "GetAmplitude(1)"}, "100 mVpp"},
+        {1, kOffset, "7", {"SetOffset(5)", "GetOffset(1)"}, "5 V"},
+        {1, kOffset, "-7", {"SetOffset(-5)", "GetOffset(1)"}, "-5 V"},
+        {1, kOffset, "abc", {"SetOffset(0)", "GetOffset(1)"}, "0 V"},
+        {0, kOffset, "7", {"SetOffset(7)", "GetOffset(1)"}, "7 V"},
+        {0, kOffset, "-12", {"SetOffset(-10)", "GetOffset(1)"}, "-10 V"},
+        {1, kDuty, "90", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
+        {1, kDuty, "20", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+        {1, kDuty, "abc", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.edit) + (c.load ? " at 50 ohms" : " open"));
+        UseLoad(c.load);
+        Commit(c.edit, c.typed);
+        EXPECT_EQ(Traffic(), c.traffic);
+        EXPECT_EQ(Text(c.edit), c.shown);
+        EXPECT_TRUE(driver.MessageBoxes().empty());
+    }
+}
+
+TEST_F(FrameTest, TheLimitsFollowTheLoadTheToggleShows)
+{
+    Commit(kAmplitude, "15");
+    EXPECT_EQ(Traffic()[0], "SetAmplitude(10)");
+    driver.Click(Item(kLoad)); // to "Infinity"
+    ASSERT_EQ(panel->ToggleState(kLoad), 0);
+    instrument->ClearCalls();
+    Commit(kAmplitude, "15");
+    EXPECT_EQ(Traffic()[0], "SetAmplitude(15)");
+}
+
+TEST_F(FrameTest, AFailedSendIsReportedOnceAndTheReadBackShowsTheInstrumentsValue)
+{
+    instrument->Fail("SetFrequency", kApiFailureStatus);
+    Commit(kFrequency, "2 k");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
+    EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}));
+    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+TEST_F(FrameTest, AFailedReadBackKeepsTheTypedTextReportsAgainAndSkipsTheRestOfItsExchange)
+{
+    instrument->Fail("SetFrequency", kApiFailureStatus);
+    instrument->Fail("GetFrequency", kApiFailureStatus);
+    Commit(kFrequency, "2 k");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure.", "API failure."}));
+    EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)"}));
+    EXPECT_EQ(Text(kFrequency), "2 k");
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+TEST_F(FrameTest, AReportIsShownUnderTheWaitCursorWhichEndsAfterIt)
+{
+    int depthDuringReport = -1;
+    driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
+        depthDuringReport = driver.WaitCursorDepth();
+        return IDOK;
+    });
+    instrument->Fail("SetDutyCycle", kApiFailureStatus);
+    Commit(kDuty, "60");
+    EXPECT_GT(depthDuringReport, 0);
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+TEST_F(FrameTest, HoldingASpinArrowStepsWithoutTrafficAndSendsOnceOnRelease)
+{
+    Commit(kFrequency, "9 M");
+    instrument->ClearCalls();
+    const HWND spin = Item(kFrequencySpin);
+    driver.SpinPress(spin, true);
+    EXPECT_EQ(Text(kFrequency), "10 MHz");
+    driver.SpinRepeat(spin, 1);
+    EXPECT_EQ(Text(kFrequency), "15 MHz"); // 20 MHz, limited
+    driver.SpinRepeat(spin, 3);
+    EXPECT_EQ(Text(kFrequency), "15 MHz");
+    EXPECT_TRUE(Traffic().empty());
+    driver.SpinRelease(spin);
+    EXPECT_EQ(Traffic(), (Calls{"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}));
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+TEST_F(FrameTest, LineMessagesThatArriveWhileAReportIsOpenDoNotStep)
+{
+    const HWND spin = Item(kDutySpin);
+    std::string shownDuringReport;
+    int boxes = 0;
+    driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
+        if (++boxes == 1) {
+            driver.SpinPress(spin, true);
+            driver.SpinRepeat(spin, 2);
+            shownDuringReport = Text(kDuty);
+        }
+        return IDOK;
+    });
+    instrument->Fail("SetDutyCycle", kApiFailureStatus);
+    driver.SpinPress(spin, true);
+    ASSERT_EQ(Text(kDuty), "51 %");
+    driver.SpinRelease(spin); // the send fails; the report's box opens
+    EXPECT_EQ(shownDuringReport, "51 %");
+    EXPECT_EQ(Text(kDuty), "50 %"); // the read-back after the failed send
+    driver.SpinRelease(spin);
+}
+
+TEST_F(FrameTest, WithAltEveryKindOfControlAsksTheInstrumentAndSendsNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Calls traffic;
+        std::function<void()> check;
+    };
+    instrument->Answer("GetFrequency", 5000);
+    instrument->Answer("GetFunction", 2);
+    instrument->Answer("GetOutputLoad", 0);
+    const Case cases[] = {
+        {"entering a numeric field", [&] { driver.FocusControl(Item(kFrequency), true); }, {"GetFrequency(1)"},
+         [&] {
+             EXPECT_EQ(Text(kFrequency), "5 kHz");
+             EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+         }},
+        {"entering the name edit", [&] { driver.FocusControl(Item(kName), true); }, {"GetUserWaveform(1)"},
+         [&] { EXPECT_EQ(driver.Focus(), Item(kName)); }},
+        {"choosing in a list", [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); }, {"GetFunction(1)"},
+         [&] {
+             EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2);
+             EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+         }},
+        {"opening a list", [&] { driver.OpenList(Item(kFunctionList), true); }, {"GetFunction(1)"},
+         [&] { EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2); }},
+        {"clicking a toggle", [&] { driver.Click(Item(kLoad), true); }, {"GetOutputLoad(1)"},
+         [&] { EXPECT_EQ(panel->ToggleState(kLoad), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        instrument->ClearCalls();
+        c.act();
+        EXPECT_EQ(Traffic(), c.traffic);
+        c.check();
+    }
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+TEST_F(FrameTest, AFailedAltQueryOfAFieldIsReportedAndTheFocusStays)
+{
+    instrument->Fail("GetFrequency", kApiFailureStatus);
+    driver.FocusControl(Item(kFrequency), true);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
+    EXPECT_EQ(driver.Focus(), Item(kFrequency));
+}
+
+TEST_F(FrameTest, WithoutAltEnteringAControlOrOpeningAListSendsNothing)
+{
+    driver.FocusControl(Item(kFrequency));
+    driver.FocusControl(Item(kName));
+    driver.OpenList(Item(kFunctionList));
+    EXPECT_TRUE(Traffic().empty());
+}
+
+TEST_F(FrameTest, LeavingAnEntryDropsWhatWasTyped)
+{
+    Type(kOffset, "5 V");
+    driver.Tab();
+    EXPECT_EQ(Text(kOffset), "0 V");
+    Type(kName, "MYWAVE");
+    driver.Tab();
+    EXPECT_EQ(Text(kName), "SINC");
+    EXPECT_TRUE(Traffic().empty());
+}
+
+TEST_F(FrameTest, ABackgroundClickRevertsTheEntryAndParksTheFocus)
+{
+    Type(kFrequency, "3 k");
+    driver.ClickAt(panel->GetSafeHwnd(), POINT{1, 1});
+    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+    EXPECT_TRUE(Traffic().empty());
+}
+
+TEST_F(FrameTest, TheNameSpinCyclesWithoutTrafficAndCommitsOnRelease)
+{
+    const HWND spin = Item(kNameSpin);
+    driver.SpinPress(spin, false);
+    EXPECT_EQ(Text(kName), "NEG_RAMP");
+    driver.SpinRepeat(spin, 1);
+    EXPECT_EQ(Text(kName), "EXP_RISE");
+    EXPECT_TRUE(Traffic().empty());
+    driver.SpinRelease(spin);
+    EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(EXP_RISE)", "GetUserWaveform(1)"}));
+
+    instrument->ClearCalls();
+    driver.SpinPress(spin, true);
+    driver.SpinRepeat(spin, 2);
+    EXPECT_EQ(Text(kName), "CARDIAC"); // EXP_RISE, NEG_RAMP, SINC, then round
+    driver.SpinRelease(spin);
+    EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(CARDIAC)", "GetUserWaveform(1)"}));
+}
+
+TEST_F(FrameTest, EnterInTheNameEditSendsOnlyTheName)
+{
+    Commit(kName, "EXP_FALL");
+    EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(EXP_FALL)", "GetUserWaveform(1)"}));
+    EXPECT_EQ(Text(kName), "EXP_FALL");
+    EXPECT_EQ(Text(kFrequency), "1 kHz");
+}
+
+TEST_F(FrameTest, TheNameEditTakesAtMostTwelveCharacters)
+{
+    driver.FocusControl(Item(kName));
+    driver.SetEditText(Item(kName), "");
+    driver.TypeText(Item(kName), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(Text(kName), "ABCDEFGHIJKL");
+}
+
+TEST_F(FrameTest, ADoubleClickOnAToggleTogglesItTwiceAndSendsTwice)
+{
+    driver.DoubleClick(Item(kLoad));
+    driver.ProcessEvents();
+    const Calls traffic = Traffic();
+    EXPECT_EQ(std::count(traffic.begin(), traffic.end(), "SetOutputLoad(0)"), 1);
+    EXPECT_EQ(std::count(traffic.begin(), traffic.end(), "SetOutputLoad(1)"), 1);
+    EXPECT_EQ(panel->ToggleState(kLoad), 1);
+}
+
+TEST_F(FrameTest, EnterOutsideAnEntryDoesNothingAndNeverClosesThePanel)
+{
+    for (int id : {kFunctionList, kLoad, kBodyFrame}) {
+        SCOPED_TRACE(id);
+        driver.FocusControl(Item(id));
+        instrument->ClearCalls();
+        driver.PressKey(VK_RETURN);
+        EXPECT_TRUE(Traffic().empty());
+        EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
+    }
+    Commit(kFrequency, "2 k");
+    EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
+}
+
+TEST_F(FrameTest, EscapeHidesThePanelAndSendsNothing)
+{
+    Type(kFrequency, "2 k");
+    driver.PressKey(VK_ESCAPE);
+    EXPECT_FALSE(driver.IsVisible(panel->GetSafeHwnd()));
+    EXPECT_TRUE(Traffic().empty());
+}
+
+TEST_F(FrameTest, ARefillShowsTheCacheAndSendsNothing)
+{
+    instrument->SetFrequency(2e6);
+    instrument->SetUserWaveform("CARDIAC");
+    instrument->ClearCalls();
+    panel->Refill();
+    EXPECT_EQ(Text(kFrequency), "2 MHz");
+    EXPECT_EQ(Text(kName), "CARDIAC");
+    EXPECT_TRUE(Traffic().empty());
+}
+
+TEST_F(PanelFixture, OpeningAPanelSizesTheMainWindowAroundIt)
+{
+    const CRect outerBefore = driver.WindowRect(mainWindow->GetSafeHwnd());
+    const CRect clientBefore = driver.ClientRect(mainWindow->GetSafeHwnd());
+    const int nonClientHeight = outerBefore.Height() - clientBefore.Height();
+    Open<CMainPanelDlg>();
+    const CRect outer = driver.WindowRect(mainWindow->GetSafeHwnd());
+    const CRect panelClient = driver.ClientRect(panel->GetSafeHwnd());
+    EXPECT_EQ(outer.Width(), panelClient.Width());
+    EXPECT_EQ(outer.Height(), panelClient.Height() + nonClientHeight);
+    EXPECT_EQ(outer.TopLeft(), outerBefore.TopLeft());
+}
+
+} // namespace
