@@ -68,6 +68,11 @@ void CRecordingInstrument::SyncModes()
     Enter("SyncModes", "");
 }
 
+void CRecordingInstrument::Trigger()
+{
+    Enter("Trigger", "");
+}
+
 int CRecordingInstrument::GetSlot()
 {
     Enter("GetSlot", "");

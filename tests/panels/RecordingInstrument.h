@@ -69,10 +69,27 @@ public:
     SFP_RECORDED_SETTING(FmDeviation, double)
     SFP_RECORDED_SETTING(FmFrequency, double)
     SFP_RECORDED_SETTING(FmState, short)
+    SFP_RECORDED_SETTING(BurstState, short)
+    SFP_RECORDED_SETTING(BurstSource, short)
+    SFP_RECORDED_SETTING(BurstCount, int)
+    SFP_RECORDED_SETTING(BurstPhase, double)
+    SFP_RECORDED_SETTING(BurstRate, double)
+    SFP_RECORDED_SETTING(TriggerSource, short)
+    SFP_RECORDED_SETTING(TriggerSlope, short)
+    SFP_RECORDED_SETTING(FskFrequency, double)
+    SFP_RECORDED_SETTING(FskState, short)
+    SFP_RECORDED_SETTING(FskSource, short)
+    SFP_RECORDED_SETTING(FskRate, double)
+    SFP_RECORDED_SETTING(StartFrequency, double)
+    SFP_RECORDED_SETTING(StopFrequency, double)
+    SFP_RECORDED_SETTING(SweepTime, double)
+    SFP_RECORDED_SETTING(SweepState, short)
+    SFP_RECORDED_SETTING(SweepSpacing, short)
 
     void GetUserWaveform(char* buffer, int fromInstrument) override;
     void SetUserWaveform(std::string name) override;
     void SyncModes() override;
+    void Trigger() override;
     int GetSlot() override;
     std::string GetResourceName() override;
     void ErrorQuery(int* code, char* text) override;
