@@ -1,0 +1,160 @@
+// The burst count: a whole number from 1 to 50000, or infinite, which the
+// instrument reports as 0 and the field shows as "INF Cycles"; Enter, the spin
+// arrows and every showing of a count follow rules of their own.
+#include <string>
+#include <vector>
+
+#include "TriggerPanelFixture.h"
+
+namespace {
+
+class BurstCountTest : public TriggerPanelTest {
+protected:
+    void SetUp() override
+    {
+        TriggerPanelTest::SetUp();
+        OpenPanel(Panel::Burst);
+    }
+
+    void UseCount(int count)
+    {
+        Cache([&](CRecordingInstrument& i) { i.SetBurstCount(count); });
+    }
+};
+
+struct CountEnterCase {
+    const char* typed;
+    const char* sent;
+    const char* shown; // the simulated instrument keeps the number it is given
+};
+
+class CountEnterTest : public BurstCountTest, public ::testing::WithParamInterface<CountEnterCase> {};
+
+TEST_P(CountEnterTest, EnterSendsTheWholePartWithinZeroTo50001AndShowsTheReadBack)
+{
+    const CountEnterCase& c = GetParam();
+    Commit(burst::kCount, c.typed);
+    EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
+    EXPECT_EQ(Text(burst::kCount), c.shown);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CountEnterTest, ::testing::Values(
+    CountEnterCase{"INF", "50001", "50001 Cycles"},
+    CountEnterCase{"   inf", "50001", "50001 Cycles"},
+    CountEnterCase{"60000", "50001", "50001 Cycles"},
+    CountEnterCase{"50000", "50000", "50000 Cycles"},
+    CountEnterCase{"2.9", "2", "2 Cycles"},
+    CountEnterCase{"1", "1", "1 Cycles"},
+    CountEnterCase{"0", "0", "INF Cycles"},
+    CountEnterCase{"-5", "0", "INF Cycles"},
+    CountEnterCase{"abc", "0", "INF Cycles"}));
+
+TEST_F(BurstCountTest, AnInstrumentThatReportsInfiniteAs0ShowsInf)
+{
+    instrument->Answer("GetBurstCount", 0);
+    Commit(burst::kCount, "INF");
+    EXPECT_EQ(Traffic(), (Calls{"SetBurstCount(50001)", "GetBurstCount(1)"}));
+    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
+}
+
+struct CountSpinCase {
+    const char* what;
+    int cached;          // shown by a refill first
+    const char* typed;   // then typed over it, if not null
+    bool up;
+    std::vector<std::string> shown; // after the press, then after each repeat
+    const char* sent;               // on release
+    const char* shownAfter;         // the read-back
+};
+
+void PrintTo(const CountSpinCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class CountSpinTest : public BurstCountTest, public ::testing::WithParamInterface<CountSpinCase> {};
+
+TEST_P(CountSpinTest, ArrowsStepByOneBetween1AndInfAndTheReleaseSendsTheWholeCount)
+{
+    const CountSpinCase& c = GetParam();
+    UseCount(c.cached);
+    if (c.typed != nullptr) {
+        Type(burst::kCount, c.typed);
+    }
+    const HWND spin = Item(burst::kCountSpin);
+    for (std::size_t i = 0; i < c.shown.size(); ++i) {
+        if (i == 0) {
+            driver.SpinPress(spin, c.up);
+        } else {
+            driver.SpinRepeat(spin, 1);
+        }
+        EXPECT_EQ(Text(burst::kCount), c.shown[i]) << "step " << i;
+    }
+    EXPECT_TRUE(Traffic().empty());
+    driver.SpinRelease(spin);
+    EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
+    EXPECT_EQ(Text(burst::kCount), c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrows, CountSpinTest, ::testing::Values(
+    // Up past 50000 reaches infinite and stays; releasing on infinite sends 0.
+    CountSpinCase{"up at 50000", 50000, nullptr, true, {"INF Cycles", "INF Cycles"}, "0", "INF Cycles"},
+    CountSpinCase{"up at 49999", 49999, nullptr, true, {"50000 Cycles", "INF Cycles"}, "0", "INF Cycles"},
+    CountSpinCase{"down on INF", 0, nullptr, false, {"50000 Cycles", "49999 Cycles"}, "49999", "49999 Cycles"},
+    CountSpinCase{"down at 2", 2, nullptr, false, {"1 Cycles", "1 Cycles"}, "1", "1 Cycles"},
+    CountSpinCase{"up at 7", 7, nullptr, true, {"8 Cycles", "9 Cycles"}, "9", "9 Cycles"},
+    // A typed count above 50001 counts as infinite for the arrows.
+    CountSpinCase{"up from a typed 70000", 1, "70000", true, {"INF Cycles"}, "0", "INF Cycles"},
+    CountSpinCase{"down from a typed 70000", 1, "70000", false, {"50000 Cycles"}, "50000", "50000 Cycles"},
+    CountSpinCase{"down from a typed 50001", 1, "50001", false, {"50000 Cycles"}, "50000", "50000 Cycles"}));
+
+struct ReleaseCase {
+    const char* typed;
+    const char* sent;
+};
+
+class CountReleaseTest : public BurstCountTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+// The release commits the text without Enter's limits: beyond 50001 (INF
+// included) goes as 0, anything else as its whole part.
+TEST_P(CountReleaseTest, AReleaseWithoutAStepSendsTheTypedCount)
+{
+    const ReleaseCase& c = GetParam();
+    Type(burst::kCount, c.typed);
+    driver.SpinRelease(Item(burst::kCountSpin));
+    EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CountReleaseTest, ::testing::Values(
+    ReleaseCase{"INF", "0"}, ReleaseCase{"1e300", "0"}, ReleaseCase{"50001", "50001"}, ReleaseCase{"12.7", "12"},
+    ReleaseCase{"-3.5", "-3"}, ReleaseCase{"-1e300", "0"}));
+
+TEST_F(BurstCountTest, EveryShowingOfACountBelow1ShowsInf)
+{
+    struct Case {
+        int cached;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "INF Cycles"}, {-3, "INF Cycles"}, {1, "1 Cycles"}, {50001, "50001 Cycles"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cached);
+        UseCount(c.cached);
+        EXPECT_EQ(Text(burst::kCount), c.shown); // refill
+        Type(burst::kCount, "12");
+        driver.Tab();
+        EXPECT_EQ(Text(burst::kCount), c.shown); // the typing dropped on leaving
+        EXPECT_TRUE(Traffic().empty());
+    }
+}
+
+TEST_F(BurstCountTest, EnteringTheFieldWithAltAsksTheInstrumentAndParksTheFocus)
+{
+    instrument->Answer("GetBurstCount", 0);
+    driver.FocusControl(Item(burst::kCount), true);
+    EXPECT_EQ(Traffic(), (Calls{"GetBurstCount(1)"}));
+    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
+    EXPECT_EQ(driver.Focus(), Item(burst::kTitle));
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+// Lists, toggles and the bus trigger of the Burst, FSK and Sweep panels, by
+// table: what each change sends and reads back, the Alt queries, and what a
+// failed send is followed by (the burst panel's output-frequency refresh).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TriggerPanelFixture.h"
+
+namespace {
+
+struct ChangeCase {
+    const char* what;
+    Panel panel;
+    void (*act)(PanelFixture& test);
+    Calls traffic;
+    int control;  // the list or toggle that shows the result, 0: none
+    int shown;    // its selection or state afterwards
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << PanelName(c.panel) << ' ' << c.what;
+}
+
+// The selection of a list, or the state of a toggle.
+int Shown(TriggerPanelTest& test, int control)
+{
+    const int toggles[] = {burst::kSlope, burst::kState, fsk::kState, sweep::kState, sweep::kSlope};
+    if (std::find(std::begin(toggles), std::end(toggles), control) != std::end(toggles)) {
+        return test.panel->ToggleState(control);
+    }
+    return test.driver.ListSelection(test.Item(control));
+}
+
+class ChangeTest : public TriggerPanelTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangeTest, EachChangeSendsAndReadsBackAsItsPanelSays)
+{
+    const ChangeCase& c = GetParam();
+    OpenPanel(c.panel);
+    c.act(*this);
+    EXPECT_EQ(Traffic(), c.traffic);
+    if (c.control != 0) {
+        EXPECT_EQ(Shown(*this, c.control), c.shown);
+    }
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+void Choose(PanelFixture& t, int list, int index, bool alt = false)
+{
+    t.driver.ChooseListEntry(t.Item(list), index, alt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Burst, ChangeTest, ::testing::Values(
+    ChangeCase{"mode Gated", Panel::Burst, [](PanelFixture& t) { Choose(t, burst::kSourceList, 1); },
+               {"SetBurstSource(1)", "GetBurstSource(1)"}, burst::kSourceList, 1},
+    ChangeCase{"trigger source TTLT3", Panel::Burst, [](PanelFixture& t) { Choose(t, burst::kTriggerSourceList, 6); },
+               {"SetTriggerSource(6)", "GetTriggerSource(1)"}, burst::kTriggerSourceList, 6},
+    ChangeCase{"slope from Normal", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kSlope)); },
+               {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, burst::kSlope, 0},
+    ChangeCase{"state on", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kState)); },
+               {"SetBurstState(1)", "SyncModes()"}, burst::kState, 1},
+    ChangeCase{"bus trigger", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kTrigger)); },
+               {"Trigger()"}, 0, 0},
+    ChangeCase{"mode with Alt", Panel::Burst, [](PanelFixture& t) { Choose(t, burst::kSourceList, 1, true); },
+               {"GetBurstSource(1)"}, burst::kSourceList, 0},
+    ChangeCase{"trigger list opened with Alt", Panel::Burst,
+               [](PanelFixture& t) { t.driver.OpenList(t.Item(burst::kTriggerSourceList), true); },
+               {"GetTriggerSource(1)"}, burst::kTriggerSourceList, 0},
+    ChangeCase{"slope with Alt", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kSlope), true); },
+               {"GetTriggerSlope(1)"}, burst::kSlope, 1},
+    ChangeCase{"state with Alt", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kState), true); },
+               {"GetBurstState(1)"}, burst::kState, 0}));
+
+INSTANTIATE_TEST_SUITE_P(Fsk, ChangeTest, ::testing::Values(
+    ChangeCase{"source Trigger Source", Panel::Fsk, [](PanelFixture& t) { Choose(t, fsk::kSourceList, 1); },
+               {"SetFskSource(1)"}, fsk::kSourceList, 1},
+    ChangeCase{"state on", Panel::Fsk, [](PanelFixture& t) { t.driver.Click(t.Item(fsk::kState)); },
+               {"SetFskState(1)", "SyncModes()"}, fsk::kState, 1},
+    ChangeCase{"source with Alt", Panel::Fsk, [](PanelFixture& t) { Choose(t, fsk::kSourceList, 1, true); },
+               {"GetFskSource(1)"}, fsk::kSourceList, 0},
+    ChangeCase{"source list opened with Alt", Panel::Fsk,
+               [](PanelFixture& t) { t.driver.OpenList(t.Item(fsk::kSourceList), true); }, {"GetFskSource(1)"},
+               fsk::kSourceList, 0},
+    ChangeCase{"state with Alt", Panel::Fsk, [](PanelFixture& t) { t.driver.Click(t.Item(fsk::kState), true); },
+               {"GetFskState(1)"}, fsk::kState, 0}));
+
+INSTANTIATE_TEST_SUITE_P(Sweep, ChangeTest, ::testing::Values(
+    ChangeCase{"spacing Log", Panel::Sweep, [](PanelFixture& t) { Choose(t, sweep::kSpacingList, 1); },
+               {"SetSweepSpacing(1)"}, sweep::kSpacingList, 1},
+    ChangeCase{"trigger source TTLT3", Panel::Sweep, [](PanelFixture& t) { Choose(t, sweep::kTriggerSourceList, 6); },
+               {"SetTriggerSource(6)"}, sweep::kTriggerSourceList, 6},
+    ChangeCase{"slope from Normal", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kSlope)); },
+               {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, sweep::kSlope, 0},
+    ChangeCase{"state on", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kState)); },
+               {"SetSweepState(1)", "SyncModes()"}, sweep::kState, 1},
+    ChangeCase{"bus trigger", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kTrigger)); },
+               {"Trigger()"}, 0, 0},
+    ChangeCase{"trigger source with Alt", Panel::Sweep,
+               [](PanelFixture& t) { Choose(t, sweep::kTriggerSourceList, 6, true); }, {"GetTriggerSource(1)"},
+               sweep::kTriggerSourceList, 0},
+    ChangeCase{"spacing list opened with Alt", Panel::Sweep,
+               [](PanelFixture& t) { t.driver.OpenList(t.Item(sweep::kSpacingList), true); },
+               {"GetSweepSpacing(1)"}, sweep::kSpacingList, 0},
+    ChangeCase{"slope with Alt", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kSlope), true); },
+               {"GetTriggerSlope(1)"}, sweep::kSlope, 1},
+    ChangeCase{"state with Alt", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kState), true); },
+               {"GetSweepState(1)"}, sweep::kState, 0}));
+
+// The lists and toggles that read back end on what the instrument reports,
+// not on what was chosen.
+TEST_F(TriggerPanelTest, TheBurstListsAndTheSlopeShowWhatTheInstrumentReports)
+{
+    OpenPanel(Panel::Burst);
+    instrument->Answer("GetTriggerSource", 2);
+    instrument->Answer("GetBurstSource", 0);
+    instrument->Answer("GetTriggerSlope", 1);
+    driver.ChooseListEntry(Item(burst::kTriggerSourceList), 6);
+    driver.ChooseListEntry(Item(burst::kSourceList), 1);
+    driver.Click(Item(burst::kSlope));
+    EXPECT_EQ(driver.ListSelection(Item(burst::kTriggerSourceList)), 2);
+    EXPECT_EQ(driver.ListSelection(Item(burst::kSourceList)), 0);
+    EXPECT_EQ(panel->ToggleState(burst::kSlope), 1);
+}
+
+// Switching one mode on switches the others off; the state toggle shows the
+// instrument's state after SyncModes.
+class ModeStateTest : public TriggerPanelTest, public ::testing::WithParamInterface<std::pair<Panel, int>> {};
+
+TEST_P(ModeStateTest, SwitchingTheModeOnSwitchesAmOff)
+{
+    const auto [which, stateButton] = GetParam();
+    instrument->SetAmState(1);
+    OpenPanel(which);
+    driver.Click(Item(stateButton));
+    EXPECT_EQ(panel->ToggleState(stateButton), 1);
+    EXPECT_EQ(instrument->GetAmState(0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, ModeStateTest,
+                         ::testing::Values(std::pair{Panel::Burst, burst::kState}, std::pair{Panel::Fsk, fsk::kState},
+                                           std::pair{Panel::Sweep, sweep::kState}));
+
+struct FailureCase {
+    const char* what;
+    Panel panel;
+    std::vector<const char*> failing;
+    void (*act)(TriggerPanelTest& test);
+    Calls traffic;
+    int reports;
+    int control;  // what shows the instrument's value afterwards, 0: nothing to check
+    int shown;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << PanelName(c.panel) << ' ' << c.what;
+}
+
+class FailureTest : public TriggerPanelTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailureTest, AFailedSendIsReportedAndFollowedByItsPanelsReadBacks)
+{
+    const FailureCase& c = GetParam();
+    OpenPanel(c.panel);
+    for (const char* operation : c.failing) {
+        instrument->Fail(operation, kApiFailureStatus);
+    }
+    c.act(*this);
+    EXPECT_EQ(Traffic(), c.traffic);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(c.reports, "API failure."));
+    if (c.control != 0) {
+        EXPECT_EQ(Shown(*this, c.control), c.shown);
+    }
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Burst, FailureTest, ::testing::Values(
+    // The three burst sends that ask for the output frequency after failing.
+    FailureCase{"count by Enter", Panel::Burst, {"SetBurstCount"},
+                [](TriggerPanelTest& t) { t.Commit(burst::kCount, "5"); },
+                {"SetBurstCount(5)", "GetFrequency(1)", "GetBurstCount(1)"}, 1, 0, 0},
+    FailureCase{"count by spin", Panel::Burst, {"SetBurstCount"},
+                [](TriggerPanelTest& t) { t.Spin(burst::kCountSpin, true); },
+                {"SetBurstCount(2)", "GetFrequency(1)", "GetBurstCount(1)"}, 1, 0, 0},
+    FailureCase{"mode", Panel::Burst, {"SetBurstSource"},
+                [](TriggerPanelTest& t) { Choose(t, burst::kSourceList, 1); },
+                {"SetBurstSource(1)", "GetFrequency(1)", "GetBurstSource(1)"}, 1, burst::kSourceList, 0},
+    FailureCase{"state", Panel::Burst, {"SetBurstState"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kState)); },
+                {"SetBurstState(1)", "GetFrequency(1)", "SyncModes()"}, 1, burst::kState, 0},
+    // A failed refresh is reported too, and the read-back still runs.
+    FailureCase{"count, and the refresh", Panel::Burst, {"SetBurstCount", "GetFrequency"},
+                [](TriggerPanelTest& t) { t.Commit(burst::kCount, "5"); },
+                {"SetBurstCount(5)", "GetFrequency(1)", "GetBurstCount(1)"}, 2, 0, 0},
+    // The other sends are not followed by a refresh.
+    FailureCase{"phase", Panel::Burst, {"SetBurstPhase"}, [](TriggerPanelTest& t) { t.Commit(burst::kPhase, "10"); },
+                {"SetBurstPhase(10)", "GetBurstPhase(1)"}, 1, 0, 0},
+    FailureCase{"rate", Panel::Burst, {"SetBurstRate"}, [](TriggerPanelTest& t) { t.Spin(burst::kRateSpin, true); },
+                {"SetBurstRate(200)", "GetBurstRate(1)"}, 1, 0, 0},
+    FailureCase{"trigger source", Panel::Burst, {"SetTriggerSource"},
+                [](TriggerPanelTest& t) { Choose(t, burst::kTriggerSourceList, 6); },
+                {"SetTriggerSource(6)", "GetTriggerSource(1)"}, 1, burst::kTriggerSourceList, 0},
+    FailureCase{"slope", Panel::Burst, {"SetTriggerSlope"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kSlope)); },
+                {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, 1, burst::kSlope, 1},
+    FailureCase{"bus trigger", Panel::Burst, {"Trigger"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kTrigger)); }, {"Trigger()"}, 1, 0, 0},
+    // A failed Alt query is reported and the toggle keeps what it showed.
+    FailureCase{"state query with Alt", Panel::Burst, {"GetBurstState"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kState), true); }, {"GetBurstState(1)"}, 1,
+                burst::kState, 1}));
+
+INSTANTIATE_TEST_SUITE_P(FskAndSweep, FailureTest, ::testing::Values(
+    FailureCase{"hop frequency", Panel::Fsk, {"SetFskFrequency"},
+                [](TriggerPanelTest& t) { t.Commit(fsk::kHopFrequency, "2 k"); },
+                {"SetFskFrequency(2000)", "GetFskFrequency(1)"}, 1, 0, 0},
+    FailureCase{"FSK state", Panel::Fsk, {"SetFskState"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(fsk::kState)); }, {"SetFskState(1)", "SyncModes()"},
+                1, fsk::kState, 0},
+    FailureCase{"FSK state query with Alt", Panel::Fsk, {"GetFskState"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(fsk::kState), true); }, {"GetFskState(1)"}, 1,
+                fsk::kState, 1},
+    FailureCase{"sweep state", Panel::Sweep, {"SetSweepState"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kState)); },
+                {"SetSweepState(1)", "SyncModes()"}, 1, sweep::kState, 0},
+    FailureCase{"sweep slope", Panel::Sweep, {"SetTriggerSlope"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kSlope)); },
+                {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, 1, sweep::kSlope, 1},
+    FailureCase{"sweep time", Panel::Sweep, {"SetSweepTime"}, [](TriggerPanelTest& t) { t.Commit(sweep::kTime, "2"); },
+                {"SetSweepTime(2)", "GetSweepTime(1)"}, 1, 0, 0},
+    FailureCase{"sweep bus trigger", Panel::Sweep, {"Trigger"},
+                [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kTrigger)); }, {"Trigger()"}, 1, 0, 0}));
+
+// A double-click is two clicks for the toggle under the point and none for the other.
+class DoubleClickTest : public TriggerPanelTest,
+                        public ::testing::WithParamInterface<std::tuple<Panel, int, const char*, const char*>> {};
+
+TEST_P(DoubleClickTest, TheToggleUnderThePointIsClickedTwiceAndTheOtherNotAtAll)
+{
+    const auto [which, button, setter, otherSetter] = GetParam();
+    OpenPanel(which);
+    const int before = panel->ToggleState(button);
+    driver.DoubleClick(Item(button));
+    driver.ProcessEvents();
+    const Calls traffic = Traffic();
+    const std::string prefix = std::string(setter) + "(";
+    EXPECT_EQ(std::count_if(traffic.begin(), traffic.end(), [&](const std::string& call) {
+                  return call.rfind(prefix, 0) == 0;
+              }),
+              2);
+    EXPECT_TRUE(std::none_of(traffic.begin(), traffic.end(), [&](const std::string& call) {
+        return call.rfind(std::string(otherSetter) + "(", 0) == 0;
+    }));
+    EXPECT_EQ(panel->ToggleState(button), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, DoubleClickTest, ::testing::Values(
+    std::tuple{Panel::Burst, burst::kState, "SetBurstState", "SetTriggerSlope"},
+    std::tuple{Panel::Burst, burst::kSlope, "SetTriggerSlope", "SetBurstState"},
+    std::tuple{Panel::Fsk, fsk::kState, "SetFskState", "SetTriggerSlope"},
+    std::tuple{Panel::Sweep, sweep::kState, "SetSweepState", "SetTriggerSlope"},
+    std::tuple{Panel::Sweep, sweep::kSlope, "SetTriggerSlope", "SetSweepState"}));
+
+} // namespace
