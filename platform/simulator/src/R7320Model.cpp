@@ -93,6 +93,15 @@ public:
         return unit.query ? entry->query(unit.parameters, reply) : entry->set(unit.parameters);
     }
 
+    // The bus trigger, counted only with the trigger source BUS.
+    int Trigger()
+    {
+        if (m_model.m_settings.triggerSource != TriggerSource::Bus)
+            return kScpiTriggerIgnored;
+        ++m_model.m_triggerCount;
+        return 0;
+    }
+
     ScpiStatus m_status;
     std::size_t m_repliesInMessage = 0;  // replies of the message being executed
 
@@ -174,16 +183,6 @@ private:
                      }));
     }
 
-public:
-    int Trigger()
-    {
-        if (m_model.m_settings.triggerSource != TriggerSource::Bus)
-            return kScpiTriggerIgnored;
-        ++m_model.m_triggerCount;
-        return 0;
-    }
-
-private:
     R7320Model& m_model;
     R7320SettingsCommands m_settingsCommands;
     ScpiCommandTable m_commands;
