@@ -40,6 +40,8 @@ protected:
     UINT m_nIDHelp = 0;
     UINT m_lpszTemplateName = 0; // template id for DoModal
     CWnd* m_pParentWnd = nullptr;
+    // WM_INITDIALOG: runs OnInitDialog.
+    LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
 

@@ -43,6 +43,7 @@ public:
     CWinApp& operator=(const CWinApp&) = delete;
 
 private:
+    int m_nExitCode = 0;          // what the message loop ended with
     COLORREF m_crDialogBk = RGB(192, 192, 192);
     COLORREF m_crDialogText = RGB(0, 0, 0);
     HBRUSH m_hDialogBkBrush = nullptr;

@@ -17,6 +17,10 @@ class CGdiObject {
 public:
     virtual ~CGdiObject() = default;
     void DeleteObject();
+
+protected:
+    // What DeleteObject releases in each kind of object.
+    virtual void ReleaseObject() {}
 };
 
 // A solid pen of a width in pixels (PS_SOLID) or no pen (PS_NULL).
@@ -29,6 +33,9 @@ public:
     int m_width = 1;
     COLORREF m_color = 0;
     bool m_created = false;
+
+protected:
+    void ReleaseObject() override { m_created = false; }
 };
 
 // A solid brush. Its HBRUSH is what colour handlers return.
@@ -43,6 +50,8 @@ public:
     COLORREF GetColor() const;
     CBrush(const CBrush&) = delete;
     CBrush& operator=(const CBrush&) = delete;
+protected:
+    void ReleaseObject() override;
 private:
     HBRUSH m_hBrush = nullptr;
 };
@@ -60,6 +69,8 @@ public:
     BOOL LoadBitmap(UINT nIDResource);
     int GetBitmap(BITMAP* bm) const;
     const struct BitmapResource* Resource() const { return m_pResource; }
+protected:
+    void ReleaseObject() override { m_pResource = nullptr; }
 private:
     const struct BitmapResource* m_pResource = nullptr;
 };

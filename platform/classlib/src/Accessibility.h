@@ -1,0 +1,24 @@
+// Exposure of windows to the desktop's accessibility layer: every control gets
+// a name (the label on its row to its left, or its own caption) and a value
+// (its text, its list selection, or the text last drawn into it).
+#ifndef CLASSLIB_SRC_ACCESSIBILITY_H
+#define CLASSLIB_SRC_ACCESSIBILITY_H
+
+#include <string>
+
+#include "classlib/Types.h"
+
+namespace classlib::detail {
+
+void NameForAccessibility(HWND h);
+void NameChildrenForAccessibility(HWND parent);
+void TextChangedForAccessibility(HWND h);
+// A text written into a window that draws itself; it becomes the window's value.
+void DrawnTextForAccessibility(HWND h, const std::string& text);
+// The accessible name and value a control shows (tests and the test driver).
+std::string AccessibleName(HWND h);
+std::string AccessibleValue(HWND h);
+
+} // namespace classlib::detail
+
+#endif

@@ -1,0 +1,164 @@
+#include "classlib/Controls.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Platform.h"
+#include "Widgets.h"
+#include "Window.h"
+
+using namespace classlib::detail;
+
+namespace {
+
+template <class W>
+W* WidgetOf(HWND h)
+{
+    return IsAlive(h) ? dynamic_cast<W*>(h->widget.data()) : nullptr;
+}
+
+constexpr UINT BST_PUSHED = 0x0004;
+constexpr UINT BST_FOCUS = 0x0008;
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+CStatic::CStatic() = default;
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+CButton::CButton() = default;
+
+UINT CButton::GetState() const
+{
+    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
+        return 0;
+    }
+    bool pushed = m_hWnd->pushed;
+    if (auto* button = WidgetOf<QPushButton>(m_hWnd)) {
+        pushed = button->isDown();
+    }
+    return (pushed ? BST_PUSHED : 0) | (m_hWnd->widget->hasFocus() ? BST_FOCUS : 0);
+}
+
+void CButton::SetState(BOOL highlight)
+{
+    if (auto* button = WidgetOf<QPushButton>(m_hWnd)) {
+        button->setDown(highlight != FALSE);
+    } else if (IsAlive(m_hWnd) && m_hWnd->kind == WindowKind::OwnerDraw) {
+        SetButtonPushed(m_hWnd, highlight != FALSE);
+    }
+}
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+CEdit::CEdit() = default;
+
+void CEdit::LimitText(int maxChars)
+{
+    if (auto* edit = WidgetOf<QLineEdit>(m_hWnd)) {
+        edit->setMaxLength(maxChars > 0 ? maxChars : 32767);
+    }
+}
+
+void CEdit::SetSel(int start, int end)
+{
+    auto* edit = WidgetOf<QLineEdit>(m_hWnd);
+    if (edit == nullptr) {
+        return;
+    }
+    if (start < 0) {
+        edit->deselect();
+    } else if (end < 0 || end > edit->text().size()) {
+        edit->setSelection(start, static_cast<int>(edit->text().size()) - start);
+    } else {
+        edit->setSelection(start, end - start);
+    }
+}
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+CComboBox::CComboBox() = default;
+
+int CComboBox::AddString(const std::string& text)
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    if (combo == nullptr) {
+        return CB_ERR;
+    }
+    const QString item = ToQString(text);
+    int index = combo->count();
+    if (m_hWnd->style & CBS_SORT) {
+        index = 0;
+        while (index < combo->count() && QString::compare(combo->itemText(index), item, Qt::CaseInsensitive) <= 0) {
+            ++index;
+        }
+    }
+    const int selected = combo->currentIndex();
+    combo->insertItem(index, item);
+    if (selected < 0) {
+        combo->setCurrentIndex(-1); // adding never selects
+    }
+    return index;
+}
+
+int CComboBox::GetCount() const
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    return combo != nullptr ? combo->count() : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    return combo != nullptr && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index)
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    if (combo == nullptr) {
+        return CB_ERR;
+    }
+    if (index < 0 || index >= combo->count()) {
+        combo->setCurrentIndex(-1);
+        return CB_ERR;
+    }
+    combo->setCurrentIndex(index);
+    return index;
+}
+
+std::string CComboBox::GetLBText(int index) const
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    if (combo == nullptr || index < 0 || index >= combo->count()) {
+        return {};
+    }
+    return FromQString(combo->itemText(index));
+}
+
+void CComboBox::ResetContent()
+{
+    if (auto* combo = WidgetOf<QComboBox>(m_hWnd)) {
+        combo->clear();
+    }
+}
+
+BOOL CComboBox::GetDroppedState() const
+{
+    auto* combo = WidgetOf<QComboBox>(m_hWnd);
+    return combo != nullptr && combo->view() != nullptr && combo->view()->isVisible() ? TRUE : FALSE;
+}
+
+void CComboBox::ShowDropDown(BOOL show)
+{
+    if (auto* combo = WidgetOf<QComboBox>(m_hWnd)) {
+        if (show) {
+            combo->showPopup();
+        } else {
+            combo->hidePopup();
+        }
+    }
+}
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+CScrollBar::CScrollBar() = default;

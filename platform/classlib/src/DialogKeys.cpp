@@ -1,0 +1,135 @@
+#include "DialogKeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "Window.h"
+
+namespace classlib::detail {
+
+namespace {
+
+bool IsTabStop(HWND h)
+{
+    return IsAlive(h) && (h->style & WS_TABSTOP) != 0 && h->widget != nullptr && !h->widget->isHidden()
+           && h->widget->isEnabled();
+}
+
+bool IsPushButton(HWND h)
+{
+    return IsAlive(h) && h->kind == WindowKind::Button;
+}
+
+} // namespace
+
+HWND DialogOf(HWND h)
+{
+    for (; IsAlive(h); h = h->parent) {
+        if (h->kind == WindowKind::Dialog) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+HWND FocusHandleNow()
+{
+    return HandleOfWidget(QApplication::focusWidget());
+}
+
+HWND FocusChildOf(HWND dialog)
+{
+    for (HWND h = FocusHandleNow(); IsAlive(h); h = h->parent) {
+        if (h->parent == dialog) {
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+HWND FirstTabStop(HWND dialog)
+{
+    return NextTabStop(dialog, nullptr, true);
+}
+
+HWND NextTabStop(HWND dialog, HWND from, bool forward)
+{
+    if (!IsAlive(dialog)) {
+        return nullptr;
+    }
+    const auto& c = dialog->children;
+    const int n = static_cast<int>(c.size());
+    int start = forward ? -1 : n;
+    for (int i = 0; i < n; ++i) {
+        if (c[static_cast<size_t>(i)] == from) {
+            start = i;
+        }
+    }
+    for (int step = 1; step <= n; ++step) {
+        int i = forward ? start + step : start - step;
+        i = ((i % n) + n) % n;
+        if (IsTabStop(c[static_cast<size_t>(i)])) {
+            return c[static_cast<size_t>(i)];
+        }
+    }
+    return nullptr;
+}
+
+void FocusHandle(HWND h, Qt::FocusReason reason)
+{
+    if (!IsAlive(h)) {
+        return;
+    }
+    QWidget* w = h->client != nullptr ? h->client.data() : h->widget.data();
+    if (w != nullptr) {
+        w->setFocus(reason);
+    }
+}
+
+bool HandleDialogKey(HWND h, const QKeyEvent* key)
+{
+    HWND dialog = DialogOf(h);
+    if (dialog == nullptr || (key->modifiers() & Qt::ControlModifier)) {
+        return false;
+    }
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        if (HWND next = NextTabStop(dialog, FocusChildOf(dialog), forward)) {
+            FocusHandle(next, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        HWND focus = FocusHandleNow();
+        if (IsPushButton(focus) && DialogOf(focus) == dialog) {
+            Send(dialog, WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+            return true;
+        }
+        int defaultId = IDOK;
+        for (HWND c : dialog->children) {
+            if (IsPushButton(c) && (c->style & 0x0F) == BS_DEFPUSHBUTTON) {
+                defaultId = c->id;
+                break;
+            }
+        }
+        HWND button = FindChild(dialog, defaultId, false);
+        if (button != nullptr && button->widget != nullptr && !button->widget->isEnabled()) {
+            return true;
+        }
+        Send(dialog, WM_COMMAND, MAKEWPARAM(defaultId, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    case Qt::Key_Escape: {
+        HWND button = FindChild(dialog, IDCANCEL, false);
+        Send(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace classlib::detail

@@ -1,0 +1,37 @@
+#include "classlib/Library.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "Platform.h"
+
+HMODULE LoadLibrary(const char* name)
+{
+    if (name == nullptr || *name == '\0') {
+        return nullptr;
+    }
+    const std::string file(name);
+    void* handle = nullptr;
+    if (file.find('/') == std::string::npos) {
+        // The program's own folder first, then the loader's search path.
+        handle = dlopen((classlib::detail::ProgramFolder() + file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (handle == nullptr) {
+        handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    return reinterpret_cast<HMODULE>(handle);
+}
+
+void* GetProcAddress(HMODULE module, const char* name)
+{
+    if (module == nullptr || name == nullptr) {
+        return nullptr;
+    }
+    return dlsym(reinterpret_cast<void*>(module), name);
+}
+
+BOOL FreeLibrary(HMODULE module)
+{
+    return module != nullptr && dlclose(reinterpret_cast<void*>(module)) == 0 ? TRUE : FALSE;
+}

@@ -1,0 +1,133 @@
+#include "classlib/MessageBox.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPalette>
+
+#include <memory>
+
+#include "CtlColor.h"
+#include "Platform.h"
+#include "Window.h"
+#include "classlib/CWinApp.h"
+#include "classlib/CWnd.h"
+#include "classlib/Resources.h"
+
+using namespace classlib::detail;
+
+namespace {
+
+bool g_beepPending = false;
+
+std::string AppTitle()
+{
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && !app->m_pszAppName.empty()) {
+        return app->m_pszAppName;
+    }
+    return LoadResourceString(AFX_IDS_APP_TITLE);
+}
+
+// The test's answer, given from inside a nested loop as a user would give it.
+int AskTest(TestHooks& hooks, const MessageBoxRequest& request)
+{
+    struct State {
+        bool done = false;
+        bool abandoned = false;
+        int answer = IDOK;
+        QEventLoop* loop = nullptr;
+    };
+    auto state = std::make_shared<State>();
+    QEventLoop loop;
+    state->loop = &loop;
+    auto handler = hooks.messageBox;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [state, handler, request] {
+            if (state->abandoned) {
+                return;
+            }
+            state->answer = handler(request);
+            state->done = true;
+            if (state->loop != nullptr) {
+                state->loop->quit();
+            }
+        },
+        Qt::QueuedConnection);
+    loop.exec();
+    state->loop = nullptr;
+    if (!state->done) {
+        state->abandoned = true; // the loop was ended from outside (the program quits)
+    }
+    return state->answer;
+}
+
+int ShowRealBox(CWnd* owner, const MessageBoxRequest& request)
+{
+    QWidget* parent = nullptr;
+    if (owner != nullptr && IsAlive(owner->m_hWnd) && owner->m_hWnd->widget != nullptr
+        && owner->m_hWnd->widget->window()->isVisible()) {
+        parent = owner->m_hWnd->widget->window();
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(ToQString(request.caption));
+    box.setText(ToQString(request.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    const bool okCancel = (request.type & 0x0F) == MB_OKCANCEL;
+    box.setStandardButtons(okCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    CWinApp* app = AfxGetApp();
+    QPalette pal = box.palette();
+    pal.setColor(QPalette::Window, ToQColor(app != nullptr ? app->GetDialogBkColor() : RGB(192, 192, 192)));
+    pal.setColor(QPalette::WindowText, ToQColor(app != nullptr ? app->GetDialogTextColor() : RGB(0, 0, 0)));
+    box.setPalette(pal);
+    box.setAutoFillBackground(true);
+    box.setAccessibleName(ToQString(request.caption));
+    box.setAccessibleDescription(ToQString(request.text));
+    return box.exec() == QMessageBox::Cancel ? IDCANCEL : IDOK;
+}
+
+} // namespace
+
+int ShowMessageBox(CWnd* pOwner, const std::string& text, const std::string& caption, UINT type)
+{
+    MessageBoxRequest request;
+    request.owner = pOwner != nullptr ? pOwner->m_hWnd : nullptr;
+    request.caption = caption.empty() ? AppTitle() : caption;
+    request.text = text;
+    request.type = type;
+    request.beeped = std::exchange(g_beepPending, false);
+    if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->messageBox) {
+        return AskTest(*hooks, request);
+    }
+    if (!HaveApplication()) {
+        EnsureApplication(0, nullptr, false);
+    }
+    return ShowRealBox(pOwner, request);
+}
+
+int AfxMessageBox(const std::string& text, UINT type)
+{
+    return ShowMessageBox(AfxGetMainWnd(), text, std::string(), type);
+}
+
+int AfxMessageBox(UINT stringId, UINT type)
+{
+    return AfxMessageBox(LoadResourceString(stringId), type);
+}
+
+BOOL MessageBeep(UINT)
+{
+    g_beepPending = true;
+    if (TestHooks* hooks = Hooks(); hooks != nullptr) {
+        if (hooks->beep) {
+            hooks->beep();
+        }
+    } else if (HaveApplication()) {
+        QApplication::beep();
+    }
+    return TRUE;
+}

@@ -1,0 +1,191 @@
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStringDecoder>
+#include <QStyleFactory>
+#include <QTemporaryFile>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace classlib::detail {
+
+namespace {
+
+TestHooks* g_hooks = nullptr;
+
+// Fixed fonts from the Debian DejaVu packages, so that text measures and looks
+// the same on every machine.
+constexpr const char* kDialogFamily = "DejaVu Sans Condensed";
+constexpr const char* kSystemFamily = "DejaVu Sans";
+constexpr int kDialogPixelSize8pt = 11; // 6 x 13 dialog base units, as "MS Sans Serif" 8 pt
+constexpr int kSystemPixelSize = 14;    // 16 pixels high, bold, as the system font
+
+void LoadFonts()
+{
+    const char* files[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    };
+    for (const char* f : files) {
+        if (QFile::exists(f)) {
+            QFontDatabase::addApplicationFont(f);
+        }
+    }
+}
+
+// The offscreen platform for tests: one 1024 x 768 screen at 96 dpi, window
+// frames off, window-system events delivered synchronously (activation and
+// focus take effect at once).
+QByteArray TestPlatformArgument()
+{
+    static QTemporaryFile config(QDir::tempPath() + "/classlib-offscreen-XXXXXX.json");
+    if (!config.isOpen()) {
+        config.setAutoRemove(true);
+        if (config.open()) {
+            config.write(R"({"windowFrameMargins": false, "synchronousWindowSystemEvents": true,
+"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1024, "height": 768,
+"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            config.flush();
+        }
+    }
+    return "offscreen:configfile=" + config.fileName().toLocal8Bit();
+}
+
+} // namespace
+
+bool HaveApplication()
+{
+    return QApplication::instance() != nullptr;
+}
+
+void EnsureApplication(int argc, char** argv, bool forTests)
+{
+    if (HaveApplication()) {
+        return;
+    }
+    // Qt keeps references to argc and argv for the application's life.
+    static int s_argc = 0;
+    static std::vector<QByteArray> s_storage;
+    static std::vector<char*> s_argv;
+    s_storage.clear();
+    for (int i = 0; i < argc; ++i) {
+        s_storage.emplace_back(argv[i]);
+    }
+    if (s_storage.empty()) {
+        s_storage.emplace_back("classlib");
+    }
+    if (forTests) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        if (platform.isEmpty() || platform.startsWith("offscreen")) {
+            s_storage.emplace_back("-platform");
+            s_storage.emplace_back(TestPlatformArgument());
+        }
+    }
+    s_argv.clear();
+    for (QByteArray& a : s_storage) {
+        s_argv.push_back(a.data());
+    }
+    s_argv.push_back(nullptr);
+    s_argc = static_cast<int>(s_storage.size());
+    auto* app = new QApplication(s_argc, s_argv.data());
+    app->setStyle(QStyleFactory::create("Fusion"));
+    app->setQuitOnLastWindowClosed(false);
+    LoadFonts();
+    QApplication::setFont(DialogFont("MS Sans Serif", 8));
+}
+
+QString ToQString(const std::string& text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString result = decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (decoder.hasError()) {
+        result = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    return result;
+}
+
+std::string FromQString(const QString& text)
+{
+    return text.toStdString();
+}
+
+QFont DialogFont(const std::string& name, int pointSize)
+{
+    (void)name; // every dialog font maps to the one substitute family
+    QFont f(kDialogFamily);
+    const int size = pointSize == 8 ? kDialogPixelSize8pt
+                                    : MulDiv(pointSize > 0 ? pointSize : 8, kDialogPixelSize8pt, 8);
+    f.setPixelSize(size > 0 ? size : kDialogPixelSize8pt);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+QFont SystemFont()
+{
+    QFont f(kSystemFamily);
+    f.setBold(true);
+    f.setPixelSize(kSystemPixelSize);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+SIZE BaseUnitsOf(const QFont& font)
+{
+    // The average width of the 52 letters, rounded as the dialog manager does.
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return SIZE{(width / 26 + 1) / 2, fm.height()};
+}
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    if (denominator == 0) {
+        return -1;
+    }
+    // Rounds half away from zero, like the platform's MulDiv.
+    long long product = static_cast<long long>(value) * numerator;
+    long long divisor = denominator;
+    if (divisor < 0) {
+        product = -product;
+        divisor = -divisor;
+    }
+    const long long rounded = (product >= 0 ? product + divisor / 2 : product - divisor / 2) / divisor;
+    return static_cast<int>(rounded);
+}
+
+TestHooks* Hooks()
+{
+    return g_hooks;
+}
+
+void SetHooks(TestHooks* hooks)
+{
+    g_hooks = hooks;
+}
+
+std::string ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+    if (n <= 0) {
+        return "./";
+    }
+    std::string path(buffer, static_cast<size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+} // namespace classlib::detail

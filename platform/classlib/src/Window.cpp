@@ -1,0 +1,583 @@
+#include "Window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "CtlColor.h"
+#include "DialogKeys.h"
+#include "MenuImpl.h"
+#include "Platform.h"
+#include "classlib/CWinApp.h"
+
+namespace classlib::detail {
+
+namespace {
+
+std::vector<std::unique_ptr<HWND__>>& Live()
+{
+    static std::vector<std::unique_ptr<HWND__>> live;
+    return live;
+}
+
+// Destroyed windows stay allocated so that a stale handle is never mistaken
+// for a new window.
+std::vector<std::unique_ptr<HWND__>>& Graveyard()
+{
+    static std::vector<std::unique_ptr<HWND__>> dead;
+    return dead;
+}
+
+QHash<const QWidget*, HWND>& WidgetMap()
+{
+    static QHash<const QWidget*, HWND> map;
+    return map;
+}
+
+std::vector<CurrentMessage>& MessageStack()
+{
+    static std::vector<CurrentMessage> stack;
+    return stack;
+}
+
+struct EventContext {
+    HWND hwnd;
+    UINT message;
+    QEvent* event;
+    const BaseHandler* base;
+    bool baseRan = false;
+    bool baseResult = false;
+};
+
+std::vector<EventContext*>& EventStack()
+{
+    static std::vector<EventContext*> stack;
+    return stack;
+}
+
+std::vector<HWND>& PaintStack()
+{
+    static std::vector<HWND> stack;
+    return stack;
+}
+
+HWND g_lastFocus = nullptr;
+
+// Delivers a Qt event as a message. The event never travels on to the parent
+// widget: on this platform input belongs to the window it is aimed at.
+bool Deliver(HWND h, QEvent* e, const BaseHandler& base, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    EventContext ctx{h, message, e, &base};
+    EventStack().push_back(&ctx);
+    Send(h, message, wParam, lParam);
+    EventStack().erase(std::find(EventStack().begin(), EventStack().end(), &ctx));
+    e->accept();
+    return true;
+}
+
+WPARAM MouseFlags(const QMouseEvent* me)
+{
+    WPARAM flags = 0;
+    if (me->buttons() & Qt::LeftButton) {
+        flags |= MK_LBUTTON;
+    }
+    if (me->buttons() & Qt::RightButton) {
+        flags |= MK_RBUTTON;
+    }
+    if (me->modifiers() & Qt::ShiftModifier) {
+        flags |= MK_SHIFT;
+    }
+    if (me->modifiers() & Qt::ControlModifier) {
+        flags |= MK_CONTROL;
+    }
+    return flags;
+}
+
+int VirtualKeyOf(const QKeyEvent* ke)
+{
+    const int key = ke->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return 'A' + (key - Qt::Key_A);
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return '0' + (key - Qt::Key_0);
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        return 0x70 + (key - Qt::Key_F1);
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Backspace: return 0x08;
+    case Qt::Key_PageUp: return 0x21;
+    case Qt::Key_PageDown: return 0x22;
+    case Qt::Key_End: return 0x23;
+    case Qt::Key_Home: return 0x24;
+    case Qt::Key_Left: return 0x25;
+    case Qt::Key_Up: return 0x26;
+    case Qt::Key_Right: return 0x27;
+    case Qt::Key_Down: return 0x28;
+    case Qt::Key_Delete: return 0x2E;
+    default: return 0;
+    }
+}
+
+bool PaintEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
+{
+    const bool due = !h->selfPainted || h->needsPaint;
+    const bool erases = h->kind == WindowKind::Dialog || h->kind == WindowKind::Frame;
+    if (due && erases) {
+        h->eraseColor = EraseColor(h);
+    }
+    if (erases) {
+        QPainter p(w);
+        p.fillRect(w->rect(), h->eraseColor);
+    }
+    if (due) {
+        h->needsPaint = false;
+        PaintStack().push_back(h);
+        EventContext ctx{h, WM_PAINT, e, &base};
+        EventStack().push_back(&ctx);
+        Send(h, WM_PAINT, 0, 0);
+        EventStack().erase(std::find(EventStack().begin(), EventStack().end(), &ctx));
+        PaintStack().erase(std::find(PaintStack().begin(), PaintStack().end(), h));
+        if (!ctx.baseRan) {
+            h->selfPainted = true;
+        }
+    }
+    if (IsAlive(h) && !h->surface.isNull()) {
+        QPainter p(w);
+        p.drawImage(0, 0, h->surface);
+    }
+    return true;
+}
+
+void RemoveFromLive(HWND h)
+{
+    auto& live = Live();
+    auto it = std::find_if(live.begin(), live.end(), [h](const auto& p) { return p.get() == h; });
+    if (it != live.end()) {
+        Graveyard().push_back(std::move(*it));
+        live.erase(it);
+    }
+}
+
+void RequestQuit(int code)
+{
+    // Ends every running loop, as the quit message does on its way out.
+    QCoreApplication::exit(code);
+}
+
+} // namespace
+
+HWND NewHandle(WindowKind kind)
+{
+    Live().push_back(std::make_unique<HWND__>());
+    HWND h = Live().back().get();
+    h->kind = kind;
+    return h;
+}
+
+bool IsAlive(HWND h)
+{
+    if (h == nullptr) {
+        return false;
+    }
+    if (h == DesktopHandle()) {
+        return true;
+    }
+    for (const auto& p : Live()) {
+        if (p.get() == h) {
+            return p->alive;
+        }
+    }
+    return false;
+}
+
+HWND HandleOfWidget(const QWidget* w)
+{
+    for (; w != nullptr; w = w->parentWidget()) {
+        auto it = WidgetMap().constFind(w);
+        if (it != WidgetMap().constEnd()) {
+            return it.value();
+        }
+    }
+    return nullptr;
+}
+
+void RegisterWidget(QWidget* w, HWND h)
+{
+    WidgetMap().insert(w, h);
+}
+
+void UnregisterWidget(const QWidget* w)
+{
+    WidgetMap().remove(w);
+}
+
+std::vector<HWND> LiveHandles()
+{
+    std::vector<HWND> out;
+    for (const auto& p : Live()) {
+        if (p->alive) {
+            out.push_back(p.get());
+        }
+    }
+    return out;
+}
+
+std::vector<HWND> LiveTopLevelHandles()
+{
+    std::vector<HWND> out;
+    for (const auto& p : Live()) {
+        if (p->alive && p->parent == nullptr) {
+            out.push_back(p.get());
+        }
+    }
+    return out;
+}
+
+HWND FindChild(HWND parent, int id, bool recursive)
+{
+    if (!IsAlive(parent)) {
+        return nullptr;
+    }
+    for (HWND c : parent->children) {
+        if (c->alive && c->id == id) {
+            return c;
+        }
+    }
+    if (recursive) {
+        for (HWND c : parent->children) {
+            if (HWND found = FindChild(c, id, true)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CWnd* ObjectOf(HWND h)
+{
+    return IsAlive(h) ? h->permanent : nullptr;
+}
+
+LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsAlive(h) || h == DesktopHandle()) {
+        return 0;
+    }
+    if (CWnd* object = h->permanent) {
+        return object->WindowProc(message, wParam, lParam);
+    }
+    return ClassProc(h, message, wParam, lParam);
+}
+
+void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [h, message, wParam, lParam] {
+            if (IsAlive(h)) {
+                Send(h, message, wParam, lParam);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void NotifyParent(HWND control, UINT code)
+{
+    if (IsAlive(control) && control->parent != nullptr) {
+        Send(control->parent, WM_COMMAND, MAKEWPARAM(control->id, static_cast<int>(code)),
+             reinterpret_cast<LPARAM>(control));
+    }
+}
+
+void PushCurrentMessage(const CurrentMessage& m)
+{
+    MessageStack().push_back(m);
+}
+
+void PopCurrentMessage()
+{
+    if (!MessageStack().empty()) {
+        MessageStack().pop_back();
+    }
+}
+
+const CurrentMessage* TopCurrentMessage()
+{
+    return MessageStack().empty() ? nullptr : &MessageStack().back();
+}
+
+bool RunEventDefault(HWND h, UINT message)
+{
+    auto& stack = EventStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        EventContext* ctx = *it;
+        if (ctx->hwnd == h && ctx->message == message) {
+            if (ctx->baseRan) {
+                return false;
+            }
+            ctx->baseRan = true;
+            ctx->baseResult = (*ctx->base)(ctx->event);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
+{
+    if (!IsAlive(h) || h->destroying) {
+        return base(e);
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        UINT message = WM_MOUSEMOVE;
+        if (e->type() != QEvent::MouseMove) {
+            if (me->button() != Qt::LeftButton) {
+                return base(e);
+            }
+            message = e->type() == QEvent::MouseButtonPress     ? WM_LBUTTONDOWN
+                      : e->type() == QEvent::MouseButtonRelease ? WM_LBUTTONUP
+                                                                : WM_LBUTTONDBLCLK;
+        }
+        QPoint p = me->position().toPoint();
+        if (h->client != nullptr && w != h->client.data() && w->isAncestorOf(h->client)) {
+            p = h->client->mapFrom(w, p);
+        }
+        return Deliver(h, e, base, message, MouseFlags(me), MAKELPARAM(p.x(), p.y()));
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::KeyPress && HandleDialogKey(h, ke)) {
+            e->accept();
+            return true;
+        }
+        const int vk = VirtualKeyOf(ke);
+        if (vk == 0) {
+            return base(e);
+        }
+        UINT message = WM_KEYUP;
+        if (e->type() == QEvent::KeyPress) {
+            message = (ke->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        }
+        const LPARAM lParam = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
+        return Deliver(h, e, base, message, static_cast<WPARAM>(vk), lParam);
+    }
+    case QEvent::FocusIn: {
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) {
+            return base(e); // a list dropping down keeps its box focused
+        }
+        HWND previous = IsAlive(g_lastFocus) ? g_lastFocus : nullptr;
+        g_lastFocus = h;
+        return Deliver(h, e, base, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    }
+    case QEvent::FocusOut: {
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) {
+            return base(e);
+        }
+        HWND next = HandleOfWidget(QApplication::focusWidget());
+        return Deliver(h, e, base, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next), 0);
+    }
+    case QEvent::Paint:
+        if (w != h->client.data()) {
+            return base(e);
+        }
+        return PaintEvent(h, w, e, base);
+    case QEvent::Close: {
+        static const BaseHandler none = [](QEvent*) { return true; };
+        Deliver(h, e, none, WM_CLOSE, 0, 0);
+        e->ignore(); // the window closes only by being destroyed
+        return true;
+    }
+    case QEvent::Resize: {
+        const bool result = base(e);
+        if (w == h->client.data()) {
+            if (!h->surface.isNull()) {
+                EnsureSurface(h);
+            }
+            h->needsPaint = true;
+        }
+        return result;
+    }
+    default:
+        return base(e);
+    }
+}
+
+BOOL DestroyHandle(HWND h)
+{
+    if (!IsAlive(h) || h->destroying || h == DesktopHandle()) {
+        return FALSE;
+    }
+    h->destroying = true;
+    const bool outermost = h->parent == nullptr || !h->parent->destroying;
+    if (outermost && h->widget != nullptr) {
+        h->widget->hide(); // the focus leaves the window before it goes
+    }
+    if (h->modalLoop != nullptr) {
+        h->modalEnded = true;
+        h->modalLoop->quit();
+    }
+    Send(h, WM_DESTROY, 0, 0);
+    for (HWND child : std::vector<HWND>(h->children)) {
+        DestroyHandle(child);
+    }
+    for (HWND other : LiveTopLevelHandles()) {
+        if (other->owner == h) {
+            DestroyHandle(other);
+        }
+    }
+    for (auto& [id, timer] : h->timers) {
+        delete timer.timer;
+    }
+    h->timers.clear();
+    Send(h, WM_NCDESTROY, 0, 0);
+
+    h->alive = false;
+    if (h->parent != nullptr) {
+        auto& siblings = h->parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
+    }
+    if (g_lastFocus == h) {
+        g_lastFocus = nullptr;
+    }
+    CWnd* object = h->permanent;
+    h->permanent = nullptr;
+    CWinApp* app = AfxGetApp();
+    const bool wasMain = app != nullptr && app->m_pMainWnd != nullptr
+                         && (app->m_pMainWnd == object || app->m_pMainWnd->m_hWnd == h);
+    if (object != nullptr) {
+        object->m_hWnd = nullptr;
+    }
+    if (h->temporary) {
+        h->temporary->m_hWnd = nullptr;
+    }
+    UnregisterWidget(h->widget);
+    UnregisterWidget(h->client);
+    h->surface = QImage();
+    if (outermost && h->widget != nullptr) {
+        h->widget->deleteLater();
+    }
+    RemoveFromLive(h);
+    if (wasMain) {
+        app->m_pMainWnd = nullptr;
+        RequestQuit(0);
+    }
+    if (object != nullptr) {
+        object->PostNcDestroy();
+    }
+    return TRUE;
+}
+
+QImage& EnsureSurface(HWND h)
+{
+    QSize size = h->client != nullptr ? h->client->size() : QSize(1, 1);
+    size = size.expandedTo(QSize(1, 1));
+    if (h->surface.size() != size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        if (!h->surface.isNull()) {
+            QPainter p(&image);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, h->surface);
+        }
+        h->surface = image;
+    }
+    return h->surface;
+}
+
+void InvalidateHandle(HWND h)
+{
+    if (!IsAlive(h)) {
+        return;
+    }
+    h->needsPaint = true;
+    if (h->client != nullptr) {
+        h->client->update();
+    }
+}
+
+bool InPaint(HWND h)
+{
+    return std::find(PaintStack().begin(), PaintStack().end(), h) != PaintStack().end();
+}
+
+void UpdateHandle(HWND h)
+{
+    if (!IsAlive(h) || !h->needsPaint || h->client == nullptr || !h->client->isVisible()) {
+        return;
+    }
+    if (PaintStack().empty()) {
+        h->client->repaint();
+    } else {
+        h->client->update(); // no painting inside a painting
+    }
+}
+
+void ShowSurface(HWND h)
+{
+    if (IsAlive(h) && !InPaint(h) && h->client != nullptr) {
+        h->client->update();
+    }
+}
+
+Qt::KeyboardModifiers InputModifiers()
+{
+    if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->modifiers) {
+        return *hooks->modifiers;
+    }
+    return HaveApplication() ? QGuiApplication::keyboardModifiers() : Qt::NoModifier;
+}
+
+void ActivateTopLevel(HWND h)
+{
+    if (IsAlive(h) && h->widget != nullptr && h->widget->isWindow() && h->widget->isVisible()) {
+        h->widget->activateWindow();
+        if (Hooks() != nullptr) {
+            QApplication::setActiveWindow(h->widget);
+        }
+    }
+}
+
+HWND DesktopHandle()
+{
+    static HWND__ desktop;
+    desktop.kind = WindowKind::Desktop;
+    return &desktop;
+}
+
+QRect DesktopRect()
+{
+    if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->desktopSize) {
+        return QRect(QPoint(0, 0), *hooks->desktopSize);
+    }
+    if (HaveApplication() && QGuiApplication::primaryScreen() != nullptr) {
+        return QGuiApplication::primaryScreen()->geometry();
+    }
+    return QRect(0, 0, 1024, 768);
+}
+
+} // namespace classlib::detail

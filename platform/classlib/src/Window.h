@@ -1,0 +1,163 @@
+// The native window of the class library: the data behind an HWND, the
+// registry of live windows, and message dispatch (send, post, default handling).
+#ifndef CLASSLIB_SRC_WINDOW_H
+#define CLASSLIB_SRC_WINDOW_H
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/CWnd.h"
+
+class QTimer;
+class QEventLoop;
+class CMenu;
+struct MenuImpl;
+
+namespace classlib::detail {
+
+enum class WindowKind { Desktop, Frame, Dialog, Generic, Static, Button, OwnerDraw, Edit, ComboBox, ScrollBar };
+
+using TimerProc = void (*)(HWND, UINT, UINT_PTR, DWORD);
+
+struct TimerEntry {
+    UINT elapse = 0;
+    QTimer* timer = nullptr; // null while the test driver delivers ticks by hand
+    TimerProc proc = nullptr;
+};
+
+} // namespace classlib::detail
+
+struct HWND__ {
+    using WindowKind = classlib::detail::WindowKind;
+
+    WindowKind kind = WindowKind::Generic;
+    QPointer<QWidget> widget;  // the whole window
+    QPointer<QWidget> client;  // its client area (a frame's area below the menu bar; else the window)
+    CWnd* permanent = nullptr; // the object that receives the window's messages
+    std::unique_ptr<CWnd> temporary; // handed out by CWnd::FromHandle when there is no permanent one
+    HWND parent = nullptr;     // the parent of a child window
+    HWND owner = nullptr;      // the owner of a top-level window
+    std::vector<HWND> children; // in creation (template, tab) order
+    int id = 0;
+    DWORD style = 0;
+    std::string text;          // window text of statics, owner-drawn buttons, frames and dialogs
+    bool alive = true;
+    bool destroying = false;
+    QFont font;                // the font the window's controls and texts use
+    SIZE baseUnits{6, 13};     // dialog base units of `font` (dialogs)
+    UINT templateId = 0;       // dialogs built from a template
+
+    // Painting: windows whose object paints itself draw into a retained surface.
+    QImage surface;
+    bool needsPaint = true;
+    bool selfPainted = false;
+    QColor eraseColor;         // background of dialogs and frame client areas
+    std::string lastDrawnText; // the text last written into the window (accessible value)
+
+    std::map<UINT_PTR, classlib::detail::TimerEntry> timers;
+
+    // Owner-drawn buttons.
+    bool pushed = false;
+    bool tracking = false;
+    bool spaceDown = false;
+
+    // Frames.
+    std::unique_ptr<MenuImpl> menu;
+    std::unique_ptr<CMenu> menuObject;
+
+    // Dialogs.
+    QEventLoop* modalLoop = nullptr;
+    int modalResult = 0;
+    bool modalEnded = false;
+};
+
+namespace classlib::detail {
+
+HWND NewHandle(WindowKind kind);
+bool IsAlive(HWND h);
+// The window of a widget, or of its nearest ancestor that is one.
+HWND HandleOfWidget(const QWidget* w);
+void RegisterWidget(QWidget* w, HWND h);
+void UnregisterWidget(const QWidget* w);
+// Every live window, oldest first.
+std::vector<HWND> LiveHandles();
+std::vector<HWND> LiveTopLevelHandles();
+HWND FindChild(HWND parent, int id, bool recursive);
+
+// Message delivery: to the permanent object's WindowProc, else the window class's default.
+LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// Default handling of the window class (what DefWindowProc does).
+LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// WM_COMMAND with a notification code to the parent of a control.
+void NotifyParent(HWND control, UINT code);
+
+// The message the object is handling (for CWnd::Default).
+struct CurrentMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+void PushCurrentMessage(const CurrentMessage& m);
+void PopCurrentMessage();
+const CurrentMessage* TopCurrentMessage();
+
+// A Qt event being delivered as a message; the default handling of that message
+// runs the widget's own handling of the event.
+using BaseHandler = std::function<bool(QEvent*)>;
+bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base);
+// Runs the widget's own handling of the Qt event behind the message being
+// handled for h, if the message came from one. True when it did.
+bool RunEventDefault(HWND h, UINT message);
+
+// Destruction: WM_DESTROY, the children, WM_NCDESTROY, then PostNcDestroy.
+BOOL DestroyHandle(HWND h);
+
+// Painting.
+QImage& EnsureSurface(HWND h);
+void InvalidateHandle(HWND h);
+void UpdateHandle(HWND h);
+void ShowSurface(HWND h); // a drawing outside WM_PAINT shows at once
+bool InPaint(HWND h);
+
+// Keyboard state recorded for the input being handled.
+Qt::KeyboardModifiers InputModifiers();
+
+// Windows whose input goes to the desktop (top-level windows activate at show).
+void ActivateTopLevel(HWND h);
+
+// The desktop window.
+HWND DesktopHandle();
+QRect DesktopRect();
+
+CWnd* ObjectOf(HWND h);
+
+// Creation of a window and its widget; `object` becomes its permanent object.
+struct CreateParams {
+    WindowKind kind = WindowKind::Generic;
+    DWORD style = 0;
+    std::string text;
+    int id = 0;
+    HWND parent = nullptr; // for WS_CHILD windows
+    HWND owner = nullptr;  // for top-level windows
+    QFont font;
+    QRect rect;            // child: in the parent's client area; top-level: outer, on the screen
+    std::vector<std::string> listData;
+    CWnd* object = nullptr;
+};
+HWND CreateHandle(const CreateParams& params);
+// The kind of window of a window class name and style.
+WindowKind KindOfClass(const char* className, DWORD style);
+
+} // namespace classlib::detail
+
+#endif
