@@ -134,7 +134,8 @@ DialogTemplate AboutBox()
         DefaultPush(IDOK, "OK", 174, 6, 50, 14),
         Text("Corvane R7320 15 MHz Function Generator SFP", 8, 28, 216, 8),
         Text("VERSION: A.01.02", 8, 38, 216, 8),
-        Text("VXIplug&play Driver revision required: A.01.01 or greater", 8, 48, 216, 8),
+        // "&&" shows one "&" (a single one would mark a mnemonic).
+        Text("VXIplug&&play Driver revision required: A.01.01 or greater", 8, 48, 216, 8),
         Text("Inguard Firmware revision required:", 8, 58, 216, 8),
         Text("R7320 A.01.00 or greater", 8, 68, 216, 8),
         Text("VISA version required: 1.0 or greater", 8, 78, 216, 8),
