@@ -33,6 +33,7 @@ const std::map<char, Glyph>& Font()
         {'G', {".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"}},
         {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
         {'L', {"#....", "#....", "#....", "#....", "#....", "#....", "#####"}},
+        {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
         {'N', {"#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"}},
         {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
         {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
@@ -107,9 +108,10 @@ public:
         }
     }
 
-    void CentredText(int y, const std::string& text, int scale, COLORREF color)
+    // Text centred in the columns [left, left + width).
+    void CentredText(int left, int width, int y, const std::string& text, int scale, COLORREF color)
     {
-        Text((m_image.width - TextWidth(text, scale)) / 2, y, text, scale, color);
+        Text(left + (width - TextWidth(text, scale)) / 2, y, text, scale, color);
     }
 
     // A thick line of round dots from (x0, y0) to (x1, y1).
@@ -165,17 +167,26 @@ constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kRed = RGB(128, 0, 0);
 
-// The maker's word mark, 128 x 39: black letters with a dark shadow on the teal
-// strip of the Main panel, a rule, and the product line beneath.
+// The pictures are drawn into the part of the image that their controls on the
+// Main panel show (a control clips a larger bitmap); the rest is the teal of the
+// logo strip behind them.
+constexpr int kMakerLogoVisibleWidth = 93;
+constexpr int kMakerLogoVisibleHeight = 28;
+constexpr int kStandardLogoVisibleWidth = 75;
+constexpr int kStandardLogoVisibleHeight = 39;
+
+// The maker's word mark, 128 x 39: black letters with a dark shadow, a rule,
+// and the line of business beneath.
 BitmapResource MakerLogo()
 {
     Canvas canvas(128, 39, kTeal);
     const std::string name = "CORVANE";
-    const int x = (128 - Canvas::TextWidth(name, 3)) / 2;
-    canvas.Text(x + 1, 3, name, 3, kDarkTeal);
-    canvas.Text(x, 2, name, 3, kBlack);
-    canvas.Fill(x, 26, Canvas::TextWidth(name, 3), 1, kBlack);
-    canvas.CentredText(29, "FUNCTION GENERATOR", 1, kWhite);
+    const int width = kMakerLogoVisibleWidth;
+    const int x = (width - Canvas::TextWidth(name, 2)) / 2;
+    canvas.Text(x + 1, 3, name, 2, kDarkTeal);
+    canvas.Text(x, 2, name, 2, kBlack);
+    canvas.Fill(x, 18, Canvas::TextWidth(name, 2), 1, kBlack);
+    canvas.CentredText(0, width, kMakerLogoVisibleHeight - 8, "INSTRUMENTS", 1, kWhite);
     return canvas.Take();
 }
 
@@ -183,12 +194,15 @@ BitmapResource MakerLogo()
 // tile with "VXI" over "PLUG&PLAY" and a red underline.
 BitmapResource StandardLogo()
 {
-    Canvas canvas(77, 41, kWhite);
-    canvas.Outline(0, 0, 77, 41, kBlack);
-    canvas.Outline(2, 2, 73, 37, kNavy);
-    canvas.CentredText(6, "VXI", 3, kNavy);
-    canvas.Fill(12, 29, 53, 1, kRed);
-    canvas.CentredText(31, "PLUG&PLAY", 1, kBlack);
+    Canvas canvas(77, 41, kTeal);
+    const int width = kStandardLogoVisibleWidth;
+    const int height = kStandardLogoVisibleHeight;
+    canvas.Fill(0, 0, width, height, kWhite);
+    canvas.Outline(0, 0, width, height, kBlack);
+    canvas.Outline(2, 2, width - 4, height - 4, kNavy);
+    canvas.CentredText(0, width, 4, "VXI", 3, kNavy);
+    canvas.Fill(11, 26, width - 22, 1, kRed);
+    canvas.CentredText(0, width, 28, "PLUG&PLAY", 1, kBlack);
     return canvas.Take();
 }
 

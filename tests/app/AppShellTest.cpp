@@ -187,8 +187,10 @@ public:
     CReentrantPanel(CWnd* wnd, int& ticks) : CPanel(IDS_MAIN_PANEL), m_wnd(wnd), m_ticks(ticks) {}
     void OnTick() override
     {
-        ++m_ticks;
-        m_wnd->SendMessage(WM_TIMER, 1);
+        // Without the guard every nested tick would count (up to a bound).
+        if (++m_ticks < 5) {
+            m_wnd->SendMessage(WM_TIMER, 1);
+        }
     }
 
 private:
@@ -201,6 +203,7 @@ TEST_F(AppShell, TimerTickIsNotReenteredAndTheGuardIsClearedAfterwards)
     Start();
     int ticks = 0;
     app->AddPanel(new CReentrantPanel(driver.MainWindow(), ticks));
+    driver.MainWindow()->SetTimer(1, 1000); // as the error report leaves it
     driver.FireTimer(MainHwnd(), 1);
     EXPECT_EQ(ticks, 1);
     driver.FireTimer(MainHwnd(), 1);

@@ -1,6 +1,7 @@
 // The command-line switches as the start-up reads them: "/x" or "-x" anywhere in
 // the lower-cased line, and the resource string that follows "/a" (or "-a").
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,11 @@ const SwitchCase kCases[] = {
     {"NoBlankAfterSwitch", "/avxi0::1::instr", true, false, false, "VXI0::1::INSTR"},
     {"OtherTextIgnored", "hello world /x", false, false, false, std::nullopt},
 };
+
+void PrintTo(const SwitchCase& c, std::ostream* os)
+{
+    *os << '"' << c.line << '"';
+}
 
 class CommandLineSwitches : public ::testing::TestWithParam<SwitchCase> {};
 

@@ -25,7 +25,7 @@ protected:
     void TearDown() override
     {
         // The main window's last message cleans up the application; it must still exist then.
-        if (app->m_pMainWnd != nullptr) {
+        if (app != nullptr && app->m_pMainWnd != nullptr) {
             app->m_pMainWnd->DestroyWindow();
         }
     }
