@@ -52,7 +52,9 @@ BOOL CWinApp::InitInstance()
 int CWinApp::Run()
 {
     if (m_pMainWnd != nullptr && classlib::detail::IsAlive(m_pMainWnd->m_hWnd)) {
+        classlib::detail::SetMainLoopRunning(true);
         m_nExitCode = QApplication::exec();
+        classlib::detail::SetMainLoopRunning(false);
     }
     return ExitInstance();
 }

@@ -20,6 +20,7 @@ namespace classlib::detail {
 namespace {
 
 TestHooks* g_hooks = nullptr;
+bool g_mainLoopRunning = false;
 
 // Fixed fonts from the Debian DejaVu packages, so that text measures and looks
 // the same on every machine.
@@ -174,6 +175,16 @@ TestHooks* Hooks()
 void SetHooks(TestHooks* hooks)
 {
     g_hooks = hooks;
+}
+
+bool MainLoopRunning()
+{
+    return g_mainLoopRunning;
+}
+
+void SetMainLoopRunning(bool running)
+{
+    g_mainLoopRunning = running;
 }
 
 std::string ProgramFolder()

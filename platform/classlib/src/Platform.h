@@ -56,6 +56,10 @@ struct TestHooks {
 TestHooks* Hooks();
 void SetHooks(TestHooks* hooks);
 
+// True while CWinApp::Run is in the application's message loop.
+bool MainLoopRunning();
+void SetMainLoopRunning(bool running);
+
 // Folder of the running program (from /proc/self/exe), with a trailing slash.
 std::string ProgramFolder();
 

@@ -24,22 +24,22 @@ namespace {
 
 std::vector<std::unique_ptr<HWND__>>& Live()
 {
-    static std::vector<std::unique_ptr<HWND__>> live;
-    return live;
+    static auto* live = new std::vector<std::unique_ptr<HWND__>>; // lives as long as the program
+    return *live;
 }
 
 // Destroyed windows stay allocated so that a stale handle is never mistaken
 // for a new window.
 std::vector<std::unique_ptr<HWND__>>& Graveyard()
 {
-    static std::vector<std::unique_ptr<HWND__>> dead;
-    return dead;
+    static auto* dead = new std::vector<std::unique_ptr<HWND__>>;
+    return *dead;
 }
 
 QHash<const QWidget*, HWND>& WidgetMap()
 {
-    static QHash<const QWidget*, HWND> map;
-    return map;
+    static auto* map = new QHash<const QWidget*, HWND>;
+    return *map;
 }
 
 std::vector<CurrentMessage>& MessageStack()
@@ -70,6 +70,7 @@ std::vector<HWND>& PaintStack()
 }
 
 HWND g_lastFocus = nullptr;
+int g_pendingPosts = 0;
 
 // Delivers a Qt event as a message. The event never travels on to the parent
 // widget: on this platform input belongs to the window it is aimed at.
@@ -179,8 +180,12 @@ void RemoveFromLive(HWND h)
 
 void RequestQuit(int code)
 {
-    // Ends every running loop, as the quit message does on its way out.
-    QCoreApplication::exit(code);
+    // Ends every running loop, as the quit message does on its way out. Without
+    // a running message loop there is nothing to end (the loop is not entered
+    // once the main window is gone); quitting then would end later loops at once.
+    if (MainLoopRunning()) {
+        QCoreApplication::exit(code);
+    }
 }
 
 } // namespace
@@ -288,11 +293,18 @@ LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     return ClassProc(h, message, wParam, lParam);
 }
 
+int PendingPosts()
+{
+    return g_pendingPosts;
+}
+
 void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    ++g_pendingPosts;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [h, message, wParam, lParam] {
+            --g_pendingPosts;
             if (IsAlive(h)) {
                 Send(h, message, wParam, lParam);
             }

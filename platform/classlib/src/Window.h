@@ -95,6 +95,8 @@ HWND FindChild(HWND parent, int id, bool recursive);
 // Message delivery: to the permanent object's WindowProc, else the window class's default.
 LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// Posted messages not yet delivered.
+int PendingPosts();
 // Default handling of the window class (what DefWindowProc does).
 LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_COMMAND with a notification code to the parent of a control.

@@ -25,6 +25,12 @@ struct MessageBoxRecord {
     bool beeped = false;   // a MessageBeep came right before the box
 };
 
+struct ModalDialogRecord {
+    HWND owner = nullptr;
+    UINT templateId = 0;
+    std::string caption;
+};
+
 struct TimerRecord {
     HWND window = nullptr;
     UINT_PTR id = 0;
@@ -57,6 +63,8 @@ public:
     HWND FindControl(int id, HWND within = nullptr) const; // within: default = every top-level window
     HWND Focus() const;
     std::vector<HWND> TopLevelWindows() const;
+    // The live dialog built from template `templateId` (modal, modeless or child), or null.
+    HWND FindDialog(UINT templateId) const;
 
     // Input. `alt` holds the Alt key down during the act.
     void TypeText(HWND edit, const std::string& text);         // keys into the focused edit (focuses it first)
@@ -84,7 +92,11 @@ public:
     RECT WindowRect(HWND window) const;   // screen coordinates
     RECT ClientRect(HWND window) const;
     bool IsVisible(HWND window) const;
+    bool IsEnabled(HWND window) const;
     bool IsMenuChecked(UINT commandId) const;
+    // What the desktop's accessibility layer is told about a control.
+    std::string AccessibleName(HWND window) const;
+    std::string AccessibleValue(HWND window) const;
     // Renders a window as it shows now into a PNG file.
     bool SavePicture(HWND window, const std::string& path) const;
     // Colour of one pixel of the window's current look, in client coordinates.
@@ -96,7 +108,14 @@ public:
     void ClearMessageBoxes();
     int BeepCount() const;
 
-    // Wait cursor and timers.
+    // Modal dialogs: each one is recorded and answered by the handler from inside
+    // its loop, with input acts on the dialog (default: Escape). A dialog the
+    // handler leaves open is cancelled.
+    void OnModalDialog(std::function<void(HWND dialog)> answer);
+    const std::vector<ModalDialogRecord>& ModalDialogs() const;
+
+    // Wait cursor and timers. Timers tick only through FireTimer while a driver
+    // runs, so that no test depends on time.
     int WaitCursorDepth() const;
     int MaxWaitCursorDepthSeen() const;
     std::vector<TimerRecord> RunningTimers() const;

@@ -1,0 +1,160 @@
+// Message routing of the class library: focus notifications, the dialog
+// keyboard, background clicks, nested message loops, timers and destruction.
+#include <gmock/gmock.h>
+
+#include "PanelFixture.h"
+
+using ::testing::ElementsAre;
+using namespace testres;
+
+using DispatchTest = PanelFixture;
+
+TEST_F(DispatchTest, InitialisationRunsHiddenThenFocusGoesToFirstTabStop)
+{
+    ASSERT_GE(m_log.size(), 2u);
+    EXPECT_EQ(m_log[0], "init visible=0");
+    EXPECT_EQ(m_driver.Focus(), Item(kEdit));
+    EXPECT_TRUE(Logged("edit setfocus"));
+    EXPECT_TRUE(m_driver.IsVisible(m_panel->m_hWnd));
+}
+
+TEST_F(DispatchTest, EditFocusChangesNotifyTheDialogWithTheAltState)
+{
+    m_driver.FocusControl(Item(kApply));
+    size_t mark = Mark();
+    m_driver.FocusControl(Item(kEdit), true);
+    EXPECT_THAT(Since(mark), ElementsAre("edit setfocus alt"));
+    mark = Mark();
+    m_driver.Tab();
+    EXPECT_THAT(Since(mark), ElementsAre("edit killfocus"));
+    EXPECT_EQ(m_driver.Focus(), Item(kApply));
+}
+
+TEST_F(DispatchTest, TabFollowsTemplateOrderOverTabStopsOnly)
+{
+    m_driver.FocusControl(Item(kEdit));
+    const int forward[] = {kApply, kToggle, kList, kEdit2, kEdit};
+    for (int id : forward) {
+        m_driver.Tab();
+        EXPECT_EQ(m_driver.Focus(), Item(id)) << "expected " << id;
+    }
+    m_driver.Tab(true);
+    EXPECT_EQ(m_driver.Focus(), Item(kEdit2));
+}
+
+struct KeyCase {
+    const char* name;
+    int focusId;
+    int key;
+    std::vector<std::string> expected;
+};
+
+class DialogKeyTest : public PanelFixture, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(DialogKeyTest, RoutesTheKeyToTheRightCommand)
+{
+    const KeyCase& c = GetParam();
+    m_driver.FocusControl(Item(c.focusId));
+    const size_t mark = Mark();
+    m_driver.PressKey(c.key);
+    Log got = Since(mark);
+    got.erase(std::remove_if(got.begin(), got.end(), [](const std::string& s) { return s.rfind("draw", 0) == 0; }),
+              got.end());
+    EXPECT_EQ(got, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeyTest,
+    ::testing::Values(KeyCase{"EnterOnEdit", kEdit, VK_RETURN, {"OK"}},
+                      KeyCase{"EnterOnList", kList, VK_RETURN, {"OK"}},
+                      KeyCase{"EnterOnOwnerDrawnButton", kToggle, VK_RETURN, {"OK"}},
+                      KeyCase{"EnterOnPushButtonPressesIt", kApply, VK_RETURN, {"apply", "apply done"}},
+                      KeyCase{"EscapeCancels", kEdit, VK_ESCAPE, {"Cancel"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DispatchTest, StandardCancelHidesAModelessDialogWithoutDestroyingIt)
+{
+    m_driver.PressKey(VK_ESCAPE);
+    EXPECT_FALSE(m_driver.IsVisible(m_panel->m_hWnd));
+    EXPECT_NE(m_panel->m_hWnd, nullptr);
+    EXPECT_FALSE(Logged("panel destroy edit=1"));
+}
+
+TEST_F(DispatchTest, ClicksThatHitNoControlReachTheDialogInClientCoordinates)
+{
+    // The label "Value" and the black frame let clicks through; the panel's
+    // empty area does not belong to any control.
+    const POINT onLabel{20, 52};
+    const POINT onFrame{100, 10};
+    const POINT empty{5, 190};
+    for (POINT p : {onLabel, onFrame, empty}) {
+        const size_t mark = Mark();
+        m_driver.ClickAt(m_panel->m_hWnd, p, true);
+        EXPECT_THAT(Since(mark), ElementsAre("panel down " + std::to_string(p.x) + "," + std::to_string(p.y) + " alt"));
+    }
+    const size_t mark = Mark();
+    m_driver.DoubleClick(m_panel->m_hWnd);
+    EXPECT_TRUE(std::count(m_log.begin() + static_cast<long>(mark), m_log.end(), "panel dblclk 133,97") == 1);
+}
+
+TEST_F(DispatchTest, HandlersRunWhileAMessageBoxIsOpen)
+{
+    m_panel->m_onApply = [this] {
+        MessageBeep(0xFFFFFFFF);
+        m_panel->MessageBox("Busy", nullptr, MB_OK);
+    };
+    m_driver.OnMessageBox([this](const classlib::testing::MessageBoxRecord& box) {
+        m_log.push_back("box " + box.text);
+        m_driver.Click(Item(kToggle)); // re-entry from inside the box's loop
+        return IDOK;
+    });
+    const size_t mark = Mark();
+    m_driver.Click(Item(kApply));
+    Log got = Since(mark);
+    got.erase(std::remove_if(got.begin(), got.end(),
+                             [](const std::string& s) { return s.rfind("draw", 0) == 0 || s.rfind("edit", 0) == 0; }),
+              got.end());
+    EXPECT_THAT(got, ElementsAre("apply", "box Busy", "toggle clicked", "apply done"));
+    ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
+    const auto& box = m_driver.MessageBoxes()[0];
+    EXPECT_EQ(box.owner, m_panel->m_hWnd);
+    EXPECT_EQ(box.caption, "Test Application");
+    EXPECT_TRUE(box.beeped);
+    EXPECT_EQ(m_driver.BeepCount(), 1);
+}
+
+TEST_F(DispatchTest, TimersTickOnlyWhileRunningAndRestartWithTheSameId)
+{
+    HWND panel = m_panel->m_hWnd;
+    EXPECT_TRUE(m_driver.RunningTimers().empty());
+    m_panel->SetTimer(7, 250);
+    m_panel->SetTimer(7, 500);
+    const auto timers = m_driver.RunningTimers();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0].window, panel);
+    EXPECT_EQ(timers[0].id, 7u);
+    EXPECT_EQ(timers[0].elapse, 500u);
+    size_t mark = Mark();
+    m_driver.FireTimer(panel, 7);
+    EXPECT_THAT(Since(mark), ElementsAre("timer 7"));
+    EXPECT_TRUE(m_panel->KillTimer(7));
+    EXPECT_FALSE(m_panel->KillTimer(7));
+    mark = Mark();
+    m_driver.FireTimer(panel, 7);
+    EXPECT_TRUE(Since(mark).empty());
+    EXPECT_TRUE(m_driver.RunningTimers().empty());
+}
+
+TEST_F(DispatchTest, DestroyingTheFrameEndsChildrenFirstAndPostNcDestroyLast)
+{
+    const size_t mark = Mark();
+    m_frame->DestroyWindow();
+    Log got = Since(mark);
+    got.erase(std::remove_if(got.begin(), got.end(), [](const std::string& s) { return s.rfind("draw", 0) == 0; }),
+              got.end());
+    EXPECT_THAT(got, ElementsAre("edit killfocus", "frame destroy", "panel destroy edit=1",
+                                 "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
+    EXPECT_EQ(m_panel->m_hWnd, nullptr);
+    EXPECT_EQ(m_driver.FindControl(kEdit), nullptr);
+    m_frame = new CTestFrame(m_log, CRect(0, 0, 100, 100)); // TearDown destroys a frame
+}
