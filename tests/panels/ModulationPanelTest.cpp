@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Changes, ModulationChangeTest, ::testing::Values(
     ChangeCase{"AM function User", Panel::Am,
                [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kAmFunctionList), 5); }, {"SetAmFunction(5)"}},
     ChangeCase{"AM source with Alt", Panel::Am,
-               [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kAmSourceList), 1, true); }, {"GetAmSource(1)"}},
+               [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kAmSourceList), 1, true); },
+               {"GetAmSource(1)", "GetAmSource(1)"}}, // the drop-down asks, and the choice
     ChangeCase{"AM state", Panel::Am, [](PanelFixture& t) { t.driver.Click(t.Item(kAmState)); },
                {"SetAmState(1)", "SyncModes()"}},
     ChangeCase{"AM state with Alt", Panel::Am, [](PanelFixture& t) { t.driver.Click(t.Item(kAmState), true); },

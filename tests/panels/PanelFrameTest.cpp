@@ -66,6 +66,8 @@ TEST_F(FrameTest, EnterLimitsTheTypedValueSendsItAndShowsTheReadBack)
         {0, kOffset, "-12", {"SetOffset(-10)", "GetOffset(1)"}, "-10 V"},
         {1, kDuty, "90", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
         {1, kDuty, "20", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+        {1, kDuty, "80.5", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
+        {1, kDuty, "19.9", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
         {1, kDuty, "abc", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
     };
     for (const Case& c : cases) {
@@ -181,7 +183,9 @@ TEST_F(FrameTest, WithAltEveryKindOfControlAsksTheInstrumentAndSendsNothing)
          }},
         {"entering the name edit", [&] { driver.FocusControl(Item(kName), true); }, {"GetUserWaveform(1)"},
          [&] { EXPECT_EQ(driver.Focus(), Item(kName)); }},
-        {"choosing in a list", [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); }, {"GetFunction(1)"},
+        // Dropping the list down asks once, the choice once more.
+        {"choosing in a list", [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); },
+         {"GetFunction(1)", "GetFunction(1)"},
          [&] {
              EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2);
              EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
