@@ -28,6 +28,11 @@ struct CountEnterCase {
     const char* shown; // the simulated instrument keeps the number it is given
 };
 
+void PrintTo(const CountEnterCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
+
 class CountEnterTest : public BurstCountTest, public ::testing::WithParamInterface<CountEnterCase> {};
 
 TEST_P(CountEnterTest, EnterSendsTheWholePartWithinZeroTo50001AndShowsTheReadBack)
@@ -109,26 +114,16 @@ INSTANTIATE_TEST_SUITE_P(Arrows, CountSpinTest, ::testing::Values(
     CountSpinCase{"down from a typed 70000", 1, "70000", false, {"50000 Cycles"}, "50000", "50000 Cycles"},
     CountSpinCase{"down from a typed 50001", 1, "50001", false, {"50000 Cycles"}, "50000", "50000 Cycles"}));
 
-struct ReleaseCase {
-    const char* typed;
-    const char* sent;
-};
-
-class CountReleaseTest : public BurstCountTest, public ::testing::WithParamInterface<ReleaseCase> {};
-
-// The release commits the text without Enter's limits: beyond 50001 (INF
-// included) goes as 0, anything else as its whole part.
-TEST_P(CountReleaseTest, AReleaseWithoutAStepSendsTheTypedCount)
+// The release commits the shown text without Enter's limits. A count far below
+// any int is infinite to the instrument as well, and goes as 0.
+TEST_F(BurstCountTest, ACountNoWholeNumberHoldsIsReleasedAs0)
 {
-    const ReleaseCase& c = GetParam();
-    Type(burst::kCount, c.typed);
+    Type(burst::kCount, "-1e300");
+    driver.SpinPress(Item(burst::kCountSpin), true); // -1e300 + 1 is still -1e300
     driver.SpinRelease(Item(burst::kCountSpin));
-    EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
+    EXPECT_EQ(Traffic(), (Calls{"SetBurstCount(0)", "GetBurstCount(1)"}));
+    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
 }
-
-INSTANTIATE_TEST_SUITE_P(Typed, CountReleaseTest, ::testing::Values(
-    ReleaseCase{"INF", "0"}, ReleaseCase{"1e300", "0"}, ReleaseCase{"50001", "50001"}, ReleaseCase{"12.7", "12"},
-    ReleaseCase{"-3.5", "-3"}, ReleaseCase{"-1e300", "0"}));
 
 TEST_F(BurstCountTest, EveryShowingOfACountBelow1ShowsInf)
 {

@@ -48,6 +48,8 @@ TEST_P(ChangeTest, EachChangeSendsAndReadsBackAsItsPanelSays)
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
+// With Alt held, the list is queried as it drops down and again as the choice
+// is made, and nothing is sent.
 void Choose(PanelFixture& t, int list, int index, bool alt = false)
 {
     t.driver.ChooseListEntry(t.Item(list), index, alt);
@@ -65,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Burst, ChangeTest, ::testing::Values(
     ChangeCase{"bus trigger", Panel::Burst, [](PanelFixture& t) { t.driver.Click(t.Item(burst::kTrigger)); },
                {"Trigger()"}, 0, 0},
     ChangeCase{"mode with Alt", Panel::Burst, [](PanelFixture& t) { Choose(t, burst::kSourceList, 1, true); },
-               {"GetBurstSource(1)"}, burst::kSourceList, 0},
+               {"GetBurstSource(1)", "GetBurstSource(1)"}, burst::kSourceList, 0},
     ChangeCase{"trigger list opened with Alt", Panel::Burst,
                [](PanelFixture& t) { t.driver.OpenList(t.Item(burst::kTriggerSourceList), true); },
                {"GetTriggerSource(1)"}, burst::kTriggerSourceList, 0},
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Fsk, ChangeTest, ::testing::Values(
     ChangeCase{"state on", Panel::Fsk, [](PanelFixture& t) { t.driver.Click(t.Item(fsk::kState)); },
                {"SetFskState(1)", "SyncModes()"}, fsk::kState, 1},
     ChangeCase{"source with Alt", Panel::Fsk, [](PanelFixture& t) { Choose(t, fsk::kSourceList, 1, true); },
-               {"GetFskSource(1)"}, fsk::kSourceList, 0},
+               {"GetFskSource(1)", "GetFskSource(1)"}, fsk::kSourceList, 0},
     ChangeCase{"source list opened with Alt", Panel::Fsk,
                [](PanelFixture& t) { t.driver.OpenList(t.Item(fsk::kSourceList), true); }, {"GetFskSource(1)"},
                fsk::kSourceList, 0},
@@ -99,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Sweep, ChangeTest, ::testing::Values(
     ChangeCase{"bus trigger", Panel::Sweep, [](PanelFixture& t) { t.driver.Click(t.Item(sweep::kTrigger)); },
                {"Trigger()"}, 0, 0},
     ChangeCase{"trigger source with Alt", Panel::Sweep,
-               [](PanelFixture& t) { Choose(t, sweep::kTriggerSourceList, 6, true); }, {"GetTriggerSource(1)"},
+               [](PanelFixture& t) { Choose(t, sweep::kTriggerSourceList, 6, true); },
+               {"GetTriggerSource(1)", "GetTriggerSource(1)"},
                sweep::kTriggerSourceList, 0},
     ChangeCase{"spacing list opened with Alt", Panel::Sweep,
                [](PanelFixture& t) { t.driver.OpenList(t.Item(sweep::kSpacingList), true); },

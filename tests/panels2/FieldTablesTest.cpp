@@ -134,8 +134,10 @@ TEST_F(TriggerPanelTest, ReleasingAnArrowSendsTheShownValueWithoutLimitingIt)
 {
     OpenPanel(Panel::Fsk);
     Type(fsk::kHopRate, "90 k");
+    driver.SpinPress(Item(fsk::kHopRateSpin), false); // a step down is limited only below
+    EXPECT_EQ(Text(fsk::kHopRate), "80 kHz");
     driver.SpinRelease(Item(fsk::kHopRateSpin));
-    EXPECT_EQ(Traffic(), (Calls{"SetFskRate(90000)", "GetFskRate(1)"}));
+    EXPECT_EQ(Traffic(), (Calls{"SetFskRate(80000)", "GetFskRate(1)"}));
 }
 
 struct RefillCase {

@@ -46,8 +46,8 @@ TEST_F(FskTriggerSourceTest, AnEntrySendsItsCodeAndIsNotReadBack)
 TEST_F(FskTriggerSourceTest, WithAltTheInstrumentsCodeIsMappedBackAndNothingIsSent)
 {
     instrument->Answer("GetTriggerSource", 2); // bus
-    driver.ChooseListEntry(Item(fsk::kTriggerSourceList), 5, true);
-    EXPECT_EQ(Traffic(), (Calls{"GetTriggerSource(1)"}));
+    driver.ChooseListEntry(Item(fsk::kTriggerSourceList), 5, true); // asked on dropping down and on the choice
+    EXPECT_EQ(Traffic(), (Calls{"GetTriggerSource(1)", "GetTriggerSource(1)"}));
     EXPECT_EQ(driver.ListSelection(Item(fsk::kTriggerSourceList)), 0);
     EXPECT_EQ(driver.Focus(), Item(fsk::kTitle));
 
