@@ -2,9 +2,6 @@
 
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
-#include "widgets/PanelDialog.h"
-
-#ifdef SFP_WITH_PANEL_DIALOGS
 #include "panels/AmPanelDlg.h"
 #include "panels/BurstPanelDlg.h"
 #include "panels/FmPanelDlg.h"
@@ -12,7 +9,7 @@
 #include "panels/MainPanelDlg.h"
 #include "panels/StatusPanelDlg.h"
 #include "panels/SweepPanelDlg.h"
-#endif
+#include "widgets/PanelDialog.h"
 
 template <class TSelf, class TDialog, UINT NameId>
 void CPanelObject<TSelf, TDialog, NameId>::Update()
@@ -25,11 +22,8 @@ void CPanelObject<TSelf, TDialog, NameId>::Update()
 template <class TSelf, class TDialog, UINT NameId>
 void CPanelObject<TSelf, TDialog, NameId>::Create()
 {
-#ifdef SFP_WITH_PANEL_DIALOGS
     // The dialog's window exists, sized and filled, once its constructor returns.
-    CPanelDialog* pDialog = new TDialog(AfxGetMainWnd(), static_cast<TSelf*>(this));
-    m_pDialog = pDialog;
-#endif
+    m_pDialog = new TDialog(AfxGetMainWnd(), static_cast<TSelf*>(this));
     GetSfpApp()->m_pCurrentPanel = this;
 }
 

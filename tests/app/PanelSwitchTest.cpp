@@ -41,7 +41,7 @@ protected:
         return checked;
     }
 
-    // The panel dialog's window, or null while the dialogs are not built in.
+    // The current panel's dialog window, or null when no panel is shown.
     HWND CurrentDialog() const
     {
         CPanelDialog* dialog = app->m_pCurrentPanel != nullptr ? app->m_pCurrentPanel->GetDialog() : nullptr;
@@ -60,7 +60,6 @@ TEST_F(PanelSwitch, EveryPanelsItemShowsItsPanelWithOneCheckMark)
         EXPECT_EQ(app->m_pCurrentPanel->GetName(), LoadResourceString(row.nameId));
         EXPECT_EQ(CheckedItems(), std::vector<UINT>{row.command});
         EXPECT_TRUE(driver.MessageBoxes().empty());
-#ifdef SFP_WITH_PANEL_DIALOGS
         const HWND dialog = CurrentDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(driver.IsVisible(dialog));
@@ -77,15 +76,11 @@ TEST_F(PanelSwitch, EveryPanelsItemShowsItsPanelWithOneCheckMark)
         EXPECT_EQ(outer.Width(), panel.Width());
         EXPECT_EQ(client.Height(), panel.Height());
         EXPECT_EQ(outer.TopLeft(), CPoint(311, 182));
-#endif
     }
 }
 
 TEST_F(PanelSwitch, ChoosingTheShownPanelAgainRecreatesIt)
 {
-#ifndef SFP_WITH_PANEL_DIALOGS
-    GTEST_SKIP() << "panel dialogs not built in yet";
-#else
     Start();
     driver.ChooseMenu(ID_PANELS_AM);
     CPanel* am = app->m_pCurrentPanel;
@@ -101,7 +96,6 @@ TEST_F(PanelSwitch, ChoosingTheShownPanelAgainRecreatesIt)
     ASSERT_NE(CurrentDialog(), nullptr);
     EXPECT_TRUE(driver.IsVisible(CurrentDialog()));
     EXPECT_EQ(CheckedItems(), std::vector<UINT>{ID_PANELS_AM});
-#endif
 }
 
 TEST_F(PanelSwitch, BusyInstrumentRefusesTheSwitchAndLeavesThePanel)
@@ -118,16 +112,12 @@ TEST_F(PanelSwitch, BusyInstrumentRefusesTheSwitchAndLeavesThePanel)
     EXPECT_EQ(app->m_pCurrentPanel, before);
     EXPECT_EQ(CurrentDialog(), dialogBefore);
     EXPECT_EQ(CheckedItems(), std::vector<UINT>{ID_PANELS_MAIN});
-    if (dialogBefore != nullptr) {
-        EXPECT_TRUE(driver.IsVisible(dialogBefore));
-    }
+    ASSERT_NE(dialogBefore, nullptr);
+    EXPECT_TRUE(driver.IsVisible(dialogBefore));
 }
 
 TEST_F(PanelSwitch, ResetAndSyncRefillTheShownPanel)
 {
-#ifndef SFP_WITH_PANEL_DIALOGS
-    GTEST_SKIP() << "panel dialogs not built in yet";
-#else
     Start();
     const HWND frequency = driver.FindControl(1057);
     ASSERT_NE(frequency, nullptr);
@@ -137,7 +127,6 @@ TEST_F(PanelSwitch, ResetAndSyncRefillTheShownPanel)
     driver.ChooseMenu(ID_SYSTEM_RESET);
     EXPECT_EQ(driver.WindowText(frequency), "1 kHz");
     EXPECT_TRUE(driver.MessageBoxes().empty());
-#endif
 }
 
 } // namespace
