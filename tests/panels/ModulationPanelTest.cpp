@@ -246,6 +246,16 @@ TEST_F(ModulationPanelTest, ARefillShowsTheCacheAndParksTheFocusOnTheTitle)
     }
 }
 
+TEST_F(ModulationPanelTest, TheirBackgroundStaysLightGrey)
+{
+    for (Panel which : {Panel::Am, Panel::Fm}) {
+        OpenPanel(which);
+        EXPECT_EQ(driver.PixelAt(panel->GetSafeHwnd(), 1, 1), RGB(192, 192, 192));
+        panel->DestroyWindow();
+        panel = nullptr;
+    }
+}
+
 TEST_F(ModulationPanelTest, ClickingAListDropsWhatWasTypedInAField)
 {
     OpenPanel(Panel::Am);

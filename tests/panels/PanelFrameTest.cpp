@@ -319,6 +319,14 @@ TEST_F(FrameTest, ARefillShowsTheCacheAndSendsNothing)
     EXPECT_TRUE(Traffic().empty());
 }
 
+TEST_F(FrameTest, NumericEditsTakeTheColoursOfTheirFields)
+{
+    for (int id : {kFrequency, kAmplitude, kOffset, kDuty}) {
+        const CRect box = driver.ClientRect(Item(id));
+        EXPECT_EQ(driver.PixelAt(Item(id), 2, box.Height() / 2), RGB(128, 128, 128)) << id;
+    }
+}
+
 TEST_F(PanelFixture, OpeningAPanelSizesTheMainWindowAroundIt)
 {
     const CRect outerBefore = driver.WindowRect(mainWindow->GetSafeHwnd());
