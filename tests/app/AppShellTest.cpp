@@ -62,18 +62,24 @@ TEST_F(AppShell, StartUpWithoutVisaRunsNonLiveAfterOneMessage)
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
-TEST_F(AppShell, AddressAccessorsAnswerFromTheRecordNonLive)
+TEST_F(AppShell, AddressAccessorsAnswerFromTheRecordOnlyWhenLive)
 {
     Start();
     app->m_nSlot = 3;
     app->m_nLogicalAddress = 24;
     app->m_strResourceName = "VXI0::24::INSTR";
     app->m_nInterfaceType = 2;
-    // The simulated instrument is never live, whatever was recorded.
+
     EXPECT_EQ(app->GetSlot(), -1);
     EXPECT_EQ(app->GetLogicalAddress(), -1);
     EXPECT_EQ(app->GetResourceName(), "Addr Unknown");
     EXPECT_EQ(app->GetInterfaceType(), 0);
+
+    instrument->SetLive(1);
+    EXPECT_EQ(app->GetSlot(), 3);
+    EXPECT_EQ(app->GetLogicalAddress(), 24);
+    EXPECT_EQ(app->GetResourceName(), "VXI0::24::INSTR");
+    EXPECT_EQ(app->GetInterfaceType(), 2);
 }
 
 TEST_F(AppShell, FailedStartUpSyncIsReportedAndTheMainPanelShownAllTheSame)

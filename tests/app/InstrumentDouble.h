@@ -28,6 +28,7 @@ public:
         CSimulatedInstrument::SelfTest(text);
     }
     short IsBusy() override { return busy; }
+    void SetLive(int live) { m_bLive = live; }
     int GetLastStatus() override { return lastStatus; }
 
     int resets = 0;
