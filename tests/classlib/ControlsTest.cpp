@@ -66,6 +66,19 @@ TEST_F(ControlsTest, OwnerDrawnButtonPressAndReleaseInsideClicks)
     EXPECT_EQ(m_driver.Focus(), Item(kToggle));
 }
 
+TEST_F(ControlsTest, ClicksCarryTheAltState)
+{
+    size_t mark = Mark();
+    m_driver.Click(Item(kToggle), true);
+    EXPECT_EQ(Without(Without(Since(mark), "draw"), "edit"), Log{"toggle clicked alt"});
+    mark = Mark();
+    m_driver.Click(Item(kApply), true);
+    EXPECT_EQ(Without(Since(mark), "draw"), (Log{"apply alt", "apply done"}));
+    mark = Mark();
+    m_driver.Click(Item(kToggle));
+    EXPECT_EQ(Without(Since(mark), "draw"), Log{"toggle clicked"});
+}
+
 TEST_F(ControlsTest, OwnerDrawnButtonReleasedOutsideDoesNotClick)
 {
     m_driver.PressButton(Item(kToggle));

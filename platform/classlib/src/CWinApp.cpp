@@ -41,6 +41,11 @@ CWinApp::~CWinApp()
     if (g_app == this) {
         g_app = nullptr;
     }
+    // A main window that outlives its application can no longer reach it: the
+    // window goes, its objects are not called again.
+    if (m_pMainWnd != nullptr && classlib::detail::IsAlive(m_pMainWnd->m_hWnd)) {
+        classlib::detail::RetireWindowTree(m_pMainWnd->m_hWnd);
+    }
     DeleteBrush(m_hDialogBkBrush);
 }
 

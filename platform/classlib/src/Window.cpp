@@ -504,6 +504,35 @@ BOOL DestroyHandle(HWND h)
     return TRUE;
 }
 
+namespace {
+
+void Orphan(HWND h)
+{
+    if (CWnd* object = h->permanent) {
+        object->m_hWnd = nullptr;
+        h->permanent = nullptr;
+    }
+    for (HWND child : h->children) {
+        Orphan(child);
+    }
+    for (HWND other : LiveTopLevelHandles()) {
+        if (other->owner == h) {
+            Orphan(other);
+        }
+    }
+}
+
+} // namespace
+
+void RetireWindowTree(HWND h)
+{
+    if (!IsAlive(h) || h == DesktopHandle()) {
+        return;
+    }
+    Orphan(h);
+    DestroyHandle(h);
+}
+
 QImage& EnsureSurface(HWND h)
 {
     QSize size = h->client != nullptr ? h->client->size() : QSize(1, 1);

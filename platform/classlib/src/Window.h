@@ -123,6 +123,9 @@ bool RunEventDefault(HWND h, UINT message);
 
 // Destruction: WM_DESTROY, the children, WM_NCDESTROY, then PostNcDestroy.
 BOOL DestroyHandle(HWND h);
+// Destroys a window, its children and the windows it owns without calling any
+// of their objects again (their application is gone).
+void RetireWindowTree(HWND h);
 
 // Painting.
 QImage& EnsureSurface(HWND h);
