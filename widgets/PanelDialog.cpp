@@ -674,8 +674,14 @@ void CPanelDialog::HandleToggleClick(const CToggleRow& row)
     }
     CWaitCursor wait;
     if (AltHeld()) {
-        // Nothing is sent: the toggle shows the instrument's state.
-        RunReadBacks({ReadBack(row.buttonId)});
+        // Nothing is sent: the toggle shows the instrument's state. The click has
+        // already made the toggle's pending state the opposite of the shown one;
+        // when the query fails, the cached state puts the two together again, so
+        // that the state the toggle reports (a limit may depend on it) is the one
+        // it shows.
+        if (!RunReadBacks({ReadBack(row.buttonId)})) {
+            RunStep(ShowCached(row.buttonId));
+        }
         return;
     }
     SendThenReadBack(row.access, pToggle->GetState(), row.afterFailedSend, row.afterClick);

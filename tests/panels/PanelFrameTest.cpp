@@ -213,6 +213,17 @@ TEST_F(FrameTest, AFailedAltQueryOfAFieldIsReportedAndTheFocusStays)
     EXPECT_EQ(driver.Focus(), Item(kFrequency));
 }
 
+TEST_F(FrameTest, AFailedAltQueryOfAToggleLeavesItReportingTheStateItShows)
+{
+    instrument->Fail("GetOutputLoad", kApiFailureStatus);
+    driver.Click(Item(kLoad), true);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
+    EXPECT_EQ(panel->ToggleState(kLoad), 1); // still "50 Ohms"
+    instrument->ClearCalls();
+    Commit(kAmplitude, "15");
+    EXPECT_EQ(Traffic()[0], "SetAmplitude(10)"); // the 50 ohm limit
+}
+
 TEST_F(FrameTest, WithoutAltEnteringAControlOrOpeningAListSendsNothing)
 {
     driver.FocusControl(Item(kFrequency));
