@@ -9,7 +9,6 @@
 #include "connection/SelectInstrumentDlg.h"
 #include "resources/SfpResources.h"
 
-#include "PostedAction.h"
 
 namespace {
 
@@ -20,13 +19,13 @@ const std::vector<std::string> kCandidates = {"GPIB-VXI0::24::INSTR", "VXI0::40:
 struct DialogCase {
     const char* title;
     int chooseEntry;                         // -1: leave the preselection
-    std::function<void(TestDriver&, HWND)> close; // within: the dialog's list
+    std::function<void(TestDriver&, HWND)> close; // acts on the dialog
     INT_PTR expectedResult;
     std::string expectedSelection;
 };
 
-void PressOk(TestDriver& driver, HWND) { driver.Click(driver.FindControl(IDOK)); }
-void PressCancel(TestDriver& driver, HWND) { driver.Click(driver.FindControl(IDCANCEL)); }
+void PressOk(TestDriver& driver, HWND dialog) { driver.Click(driver.FindControl(IDOK, dialog)); }
+void PressCancel(TestDriver& driver, HWND dialog) { driver.Click(driver.FindControl(IDCANCEL, dialog)); }
 void PressEnter(TestDriver& driver, HWND) { driver.PressKey(VK_RETURN); }
 void PressEscape(TestDriver& driver, HWND) { driver.PressKey(VK_ESCAPE); }
 
@@ -53,24 +52,22 @@ TEST_P(SelectInstrumentDlgTest, ListsTheCandidatesAndReturnsTheChoice)
     const DialogCase& row = GetParam();
     std::vector<std::string> entries;
     int preselected = -2;
-
-    CPostedAction inside;
-    inside.Post([&] {
-        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId);
-        if (list == nullptr)
-            return false;
+    driver.OnModalDialog([&](HWND dialog) {
+        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId, dialog);
+        ASSERT_NE(list, nullptr);
         entries = driver.ListEntries(list);
         preselected = driver.ListSelection(list);
         if (row.chooseEntry >= 0)
             driver.ChooseListEntry(list, row.chooseEntry);
-        row.close(driver, list);
-        return true;
+        row.close(driver, dialog);
     });
 
     CSelectInstrumentDlg dialog(nullptr, kCandidates);
     INT_PTR result = dialog.DoModal();
 
-    ASSERT_TRUE(inside.Ran()) << "the dialog never showed its list";
+    ASSERT_EQ(driver.ModalDialogs().size(), 1u);
+    EXPECT_EQ(driver.ModalDialogs().front().templateId, 107u);
+    EXPECT_EQ(driver.ModalDialogs().front().caption, "Select Instrument");
     EXPECT_EQ(entries, kCandidates);
     EXPECT_EQ(preselected, 0);
     EXPECT_EQ(result, row.expectedResult);

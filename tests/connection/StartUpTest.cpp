@@ -11,16 +11,19 @@
 #include <vector>
 
 #include "app/SfpApp.h"
+#include "classlib/CWnd.h"
 #include "classlib/testing/TestDriver.h"
 #include "connection/SelectInstrumentDlg.h"
 #include "instrument/DriverInstrument.h"
 #include "resources/SfpResources.h"
 
-#include "PostedAction.h"
 
 namespace {
 
 using classlib::testing::TestDriver;
+
+// Headless, whatever the environment says (before the first TestDriver starts Qt).
+[[maybe_unused]] const bool kOffscreen = setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
 
 // The queries with which the start-up reads every setting once: the modes first,
 // then the rest.
@@ -52,6 +55,12 @@ protected:
         std::remove(m_logPath.c_str());
         setenv("SIMVISA_LOG", m_logPath.c_str(), 1);
         setenv("SIMVISA_CONFIG", m_configPath.c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        std::remove(m_configPath.c_str());
+        std::remove(m_logPath.c_str());
     }
 
     void Configure(const std::vector<std::string>& entries)
@@ -100,10 +109,7 @@ TEST_F(StartUpTest, OneR7320IsOpenedAndEverySettingReadOnce)
     EXPECT_EQ(app.GetInterfaceType(), 2);
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 
-    std::vector<std::string> queries = QueriesTo("VXI0::24::INSTR");
-    ASSERT_GE(queries.size(), kSyncAllQueries.size());
-    queries.resize(kSyncAllQueries.size());
-    EXPECT_EQ(queries, kSyncAllQueries);
+    EXPECT_EQ(QueriesTo("VXI0::24::INSTR"), kSyncAllQueries);
 }
 
 TEST_F(StartUpTest, TwoBehindGpibVxiBringUpTheSelectInstrumentDialog)
@@ -113,21 +119,20 @@ TEST_F(StartUpTest, TwoBehindGpibVxiBringUpTheSelectInstrumentDialog)
 
     std::vector<std::string> entries;
     bool mainWindowHidden = false;
-    CPostedAction inside;
-    inside.Post([&] {
-        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId);
-        if (list == nullptr)
-            return false;
+    driver.OnModalDialog([&](HWND dialog) {
+        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId, dialog);
+        ASSERT_NE(list, nullptr);
         entries = driver.ListEntries(list);
         mainWindowHidden = driver.MainWindow() != nullptr && !driver.IsVisible(driver.MainWindow()->m_hWnd);
         driver.ChooseListEntry(list, 2);
-        driver.Click(driver.FindControl(IDOK));
-        return true;
+        driver.Click(driver.FindControl(IDOK, dialog));
     });
 
     ASSERT_TRUE(driver.Start(app, ""));
 
-    ASSERT_TRUE(inside.Ran()) << "no Select Instrument dialog";
+    ASSERT_EQ(driver.ModalDialogs().size(), 1u) << "no Select Instrument dialog";
+    EXPECT_EQ(driver.ModalDialogs().front().templateId, 107u);
+    EXPECT_EQ(driver.ModalDialogs().front().owner, driver.MainWindow()->m_hWnd);
     EXPECT_EQ(entries, (std::vector<std::string>{"GPIB-VXI0::24::INSTR", "VXI0::40::INSTR", "GPIB-VXI0::32::INSTR"}));
     EXPECT_TRUE(mainWindowHidden);
     EXPECT_TRUE(driver.MessageBoxes().empty());
@@ -139,10 +144,7 @@ TEST_F(StartUpTest, TwoBehindGpibVxiBringUpTheSelectInstrumentDialog)
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 
     EXPECT_TRUE(QueriesTo("GPIB-VXI0::24::INSTR").empty());
-    std::vector<std::string> queries = QueriesTo("GPIB-VXI0::32::INSTR");
-    ASSERT_GE(queries.size(), kSyncAllQueries.size());
-    queries.resize(kSyncAllQueries.size());
-    EXPECT_EQ(queries, kSyncAllQueries);
+    EXPECT_EQ(QueriesTo("GPIB-VXI0::32::INSTR"), kSyncAllQueries);
 }
 
 } // namespace
