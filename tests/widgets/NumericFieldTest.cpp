@@ -16,6 +16,7 @@ constexpr COLORREF kUntouchedBack = RGB(4, 5, 6);
 
 class NumericFieldTest : public DialogFixture {
 protected:
+    void SetUp() override { CreateDialog(); }
     std::string EditText() const { return m_driver.WindowText(Control(kEditId)); }
     CNumericField m_field{&m_dialog, kEditId, kGrey, kWhite, "Hz"};
 };

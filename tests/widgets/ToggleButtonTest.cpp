@@ -18,12 +18,11 @@ class ToggleButtonTest : public DialogFixture {
 protected:
     void SetUp() override
     {
-        DialogFixture::SetUp();
-        ASSERT_TRUE(m_toggle.SubclassDlgItem(kToggleId, &m_dialog));
-        m_toggle.SetFaceColor(GetSysColor(COLOR_BTNFACE));
-        m_dialog.m_pToggle = &m_toggle;
-        m_toggle.SetState(0);
-        m_driver.ProcessEvents();
+        CreateDialog([this] {
+            ASSERT_TRUE(m_toggle.SubclassDlgItem(kToggleId, &m_dialog));
+            m_toggle.SetFaceColor(GetSysColor(COLOR_BTNFACE));
+            m_dialog.m_pToggle = &m_toggle;
+        });
     }
 
     // The edges the toggle shows: the highlight on the top and left edge is raised.

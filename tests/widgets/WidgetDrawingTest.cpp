@@ -1,5 +1,6 @@
 // How the widgets draw: owner-drawn ones rendered into an image, the painted
 // statics on the tests' own dialog.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,13 +113,15 @@ TEST(IndicatorLamp, TallButtonCentresTheSquareVertically)
 {
     const COLORREF lamp = RGB(0, 255, 0);
     CIndicatorLamp widget(lamp, kWhite);
-    CImageDC image(10, 20, kCanvas);
+    CImageDC image(10, 21, kCanvas);
     Render(widget, image);
-    // Square 10 × 10 from y 5; the rows above and below keep the background.
+    // Square 10 × 10 from y 5 (half of 11, truncated); the rows above and
+    // below keep the background.
     for (int x = 0; x < 10; ++x) {
-        EXPECT_EQ(image.GetPixel(x, 4), kWhite);
-        EXPECT_EQ(image.GetPixel(x, 15), kWhite);
+        EXPECT_EQ(image.GetPixel(x, 4), kWhite) << x;
+        EXPECT_EQ(image.GetPixel(x, 15), kWhite) << x;
     }
+    EXPECT_EQ(image.GetPixel(5, 5), Highlight());
     EXPECT_EQ(image.GetPixel(5, 10), lamp);
 }
 
@@ -149,43 +152,51 @@ TEST_F(ReadoutButtonDrawing, SunkenEdgeInsetOnePixelAndFillInsideIt)
     EXPECT_EQ(Pixels(selected, CRect(0, 0, kWidth, kHeight)), Pixels(image, CRect(0, 0, kWidth, kHeight)));
 }
 
+// Both parities of the spare room, so that the truncation of the half shows.
 TEST_F(ReadoutButtonDrawing, TextIsCentredOrStartsAtZeroWhenTooWide)
 {
-    for (const std::string& text : {std::string("Ab"), kWideText}) {
-        CReadoutButton widget(kWhite, kBlack, Shadow(), Highlight());
-        widget.SetText(text);  // no window yet: only stored
-        CImageDC image(kWidth, kHeight, kCanvas);
-        Render(widget, image);
+    CImageDC measure(1, 1);
+    measure.SelectStockObject(SYSTEM_FONT);
+    for (const std::string& text : {std::string("Ab"), std::string("Abc"), kWideText}) {
+        for (int height : {kHeight, kHeight + 1}) {
+            CReadoutButton widget(kWhite, kBlack, Shadow(), Highlight());
+            widget.SetText(text);  // no window: only stored
+            CImageDC image(kWidth, height, kCanvas);
+            Render(widget, image);
 
-        CImageDC measure(1, 1);
-        measure.SelectStockObject(SYSTEM_FONT);
-        const CSize extent = measure.GetTextExtent(text);
-        CPoint origin(0, 0);
-        if (extent.cx < m_inside.Width()) {
-            origin.x = m_inside.left + (m_inside.Width() - extent.cx) / 2;
-        }
-        if (extent.cy < m_inside.Height()) {
-            origin.y = m_inside.top + (m_inside.Height() - extent.cy) / 2;
-        }
-        EXPECT_EQ(Pixels(image, m_inside), ReferenceText(kWidth, kHeight, m_inside, kWhite, text, origin))
-            << text;
-        if (text == kWideText) {
-            EXPECT_EQ(origin.x, 0);
+            const CRect inside(2, 2, kWidth - 2, height - 2);
+            const CSize extent = measure.GetTextExtent(text);
+            CPoint origin(0, 0);
+            if (extent.cx < inside.Width()) {
+                origin.x = inside.left + (inside.Width() - extent.cx) / 2;
+            }
+            if (extent.cy < inside.Height()) {
+                origin.y = inside.top + (inside.Height() - extent.cy) / 2;
+            }
+            EXPECT_EQ(Pixels(image, inside), ReferenceText(kWidth, height, inside, kWhite, text, origin))
+                << text << " in height " << height;
         }
     }
+    EXPECT_GT(measure.GetTextExtent(kWideText).cx, kWidth);
 }
 
 TEST(ToggleButtonDrawing, RaisedInStateZeroPushedInStateOne)
 {
+    const ResourceScope resources;
     CToggleButton widget(kCaptionOff, kCaptionOn);
     const COLORREF face = RGB(0, 0, 255);
     widget.SetFaceColor(face);
     const int width = 100;
     const int height = 24;
+    const CRect captionArea(3, 3, width - 3, height - 3);
+    std::vector<COLORREF> captions[2];
     for (int state : {0, 1}) {
         widget.SetState(state);
         CImageDC image(width, height, kCanvas);
         Render(widget, image);
+        captions[state] = Pixels(image, captionArea);
+        // The caption is written in the context's default (black) text colour.
+        EXPECT_NE(std::count(captions[state].begin(), captions[state].end(), kBlack), 0) << state;
         const COLORREF topLeft = state == 1 ? Shadow() : Highlight();
         const COLORREF bottomRight = state == 1 ? Highlight() : Shadow();
         EXPECT_EQ(image.GetPixel(2, height / 2), topLeft) << state;
@@ -198,12 +209,14 @@ TEST(ToggleButtonDrawing, RaisedInStateZeroPushedInStateOne)
         EXPECT_EQ(image.GetPixel(3, 3), face);
         EXPECT_EQ(image.GetPixel(width - 4, height - 4), face);
     }
+    EXPECT_NE(captions[0], captions[1]);  // "Off" and "On"
 }
 
 // A push seen in the drawing request makes the pending state the opposite of
 // the shown one, without changing the look; GetState then shows it.
 TEST(ToggleButtonDrawing, SelectionRequestFlipsThePendingStateOnly)
 {
+    const ResourceScope resources;
     CToggleButton widget(kCaptionOff, kCaptionOn);
     widget.SetFaceColor(Face());
     CImageDC before(80, 20, kCanvas);
@@ -220,6 +233,10 @@ TEST(ToggleButtonDrawing, SelectionRequestFlipsThePendingStateOnly)
 
 class PaintedControlTest : public DialogFixture {
 protected:
+    void Bind(CWnd& widget, int id)
+    {
+        CreateDialog([this, &widget, id] { ASSERT_TRUE(widget.SubclassDlgItem(id, &m_dialog)); });
+    }
     const CRect Client(int id) const { return m_driver.ClientRect(Control(id)); }
     COLORREF Pixel(int id, int x, int y) const { return m_driver.PixelAt(Control(id), x, y); }
 };
@@ -227,9 +244,7 @@ protected:
 TEST_F(PaintedControlTest, TitlePaintsEdgeFillAndCentredText)
 {
     CPanelTitle title(kTeal, kBlack, Shadow(), Highlight());
-    ASSERT_TRUE(title.SubclassDlgItem(kTitleId, &m_dialog));
-    title.Invalidate();
-    m_driver.ProcessEvents();
+    Bind(title, kTitleId);
     const CRect client = Client(kTitleId);
     const int midX = client.Width() / 2;
     const int midY = client.Height() / 2;
@@ -248,9 +263,7 @@ TEST_F(PaintedControlTest, TitlePaintsEdgeFillAndCentredText)
 TEST_F(PaintedControlTest, TitleSetTextKeepsATwoColourEdge)
 {
     CPanelTitle title(kTeal, kBlack, Shadow(), Highlight());
-    ASSERT_TRUE(title.SubclassDlgItem(kTitleId, &m_dialog));
-    title.Invalidate();
-    m_driver.ProcessEvents();
+    Bind(title, kTitleId);
     title.SetText("");
     const CRect client = Client(kTitleId);
     EXPECT_EQ(Pixel(kTitleId, 0, client.Height() / 2), Shadow());
@@ -261,9 +274,7 @@ TEST_F(PaintedControlTest, TitleSetTextKeepsATwoColourEdge)
 TEST_F(PaintedControlTest, TitleSetTextFillsTheWholeBoxWhenTheEdgeIsOneColour)
 {
     CPanelTitle title(kTeal, kBlack, kBlack, kBlack);
-    ASSERT_TRUE(title.SubclassDlgItem(kTitleId, &m_dialog));
-    title.Invalidate();
-    m_driver.ProcessEvents();
+    Bind(title, kTitleId);
     const CRect client = Client(kTitleId);
     ASSERT_EQ(Pixel(kTitleId, 0, client.Height() / 2), kBlack);
     title.SetText("");
@@ -274,7 +285,7 @@ TEST_F(PaintedControlTest, TitleSetTextFillsTheWholeBoxWhenTheEdgeIsOneColour)
 TEST_F(PaintedControlTest, TitleTextIsCentredOrStartsAtZeroWhenTooWide)
 {
     CPanelTitle title(kTeal, kBlack, Shadow(), Highlight());
-    ASSERT_TRUE(title.SubclassDlgItem(kTitleId, &m_dialog));
+    Bind(title, kTitleId);
     const CRect client = Client(kTitleId);
     CRect inside = client;
     inside.DeflateRect(1, 1);
@@ -303,12 +314,26 @@ TEST_F(PaintedControlTest, TitleTextIsCentredOrStartsAtZeroWhenTooWide)
     }
 }
 
+TEST_F(PaintedControlTest, ReadoutSetTextKeepsTheEdgeAndClicksReachTheDialog)
+{
+    CReadoutButton readout(kWhite, kBlack, Shadow(), Highlight());
+    Bind(readout, kReadoutId);
+    const CRect client = Client(kReadoutId);
+    const int midY = client.Height() / 2;
+    readout.SetText("");
+    EXPECT_EQ(Pixel(kReadoutId, 1, midY), Shadow());
+    EXPECT_EQ(Pixel(kReadoutId, client.right - 2, midY), Highlight());
+    EXPECT_EQ(Pixel(kReadoutId, 2, midY), kWhite);
+    EXPECT_EQ(Pixel(kReadoutId, client.right - 3, midY), kWhite);
+
+    m_driver.Click(Control(kReadoutId));
+    EXPECT_EQ(m_dialog.m_readoutClicks, 1);
+}
+
 TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElse)
 {
     CBitmapPicture picture(kBitmapId);
-    ASSERT_TRUE(picture.SubclassDlgItem(kPictureId, &m_dialog));
-    picture.Invalidate();
-    m_driver.ProcessEvents();
+    Bind(picture, kPictureId);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x) {
             EXPECT_EQ(Pixel(kPictureId, x, y), BitmapPixel(x, y)) << x << "," << y;
@@ -325,9 +350,7 @@ TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElse)
 TEST_F(PaintedControlTest, BitmapLargerThanTheControlIsClippedByIt)
 {
     CBitmapPicture picture(kLargeBitmapId);
-    ASSERT_TRUE(picture.SubclassDlgItem(kPictureId, &m_dialog));
-    picture.Invalidate();
-    m_driver.ProcessEvents();
+    Bind(picture, kPictureId);
     const CRect client = Client(kPictureId);
     EXPECT_EQ(Pixel(kPictureId, client.right - 1, client.bottom - 1), RGB(255, 0, 0));
 

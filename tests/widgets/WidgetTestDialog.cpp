@@ -33,6 +33,7 @@ ResourceSet MakeResources()
         {kPictureId, "Static", SS_BLACKFRAME, "", 100, 50, 20, 20, {}},
         {kOtherEditId, "Edit", WS_BORDER | WS_TABSTOP, "", 10, 70, 60, 14, {}},
         {kTemplateToggleId, "Button", BS_OWNERDRAW | WS_TABSTOP, kTemplateText, 80, 90, 60, 14, {}},
+        {kReadoutId, "Button", BS_OWNERDRAW | WS_TABSTOP, "", 130, 30, 50, 12, {}},
     };
     set.dialogs[kDialogId] = dialog;
 
@@ -64,6 +65,7 @@ const ResourceSet& Resources()
 
 BEGIN_MESSAGE_MAP(CWidgetTestDialog, CDialog)
     ON_BN_CLICKED(kToggleId, OnToggleClicked)
+    ON_BN_CLICKED(kReadoutId, OnReadoutClicked)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
@@ -76,6 +78,15 @@ HBRUSH CWidgetTestDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
         }
     }
     return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+}
+
+BOOL CWidgetTestDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_bindWidgets) {
+        m_bindWidgets();
+    }
+    return TRUE;
 }
 
 void CWidgetTestDialog::OnToggleClicked()
