@@ -123,6 +123,23 @@ TEST_F(DispatchTest, HandlersRunWhileAMessageBoxIsOpen)
     EXPECT_EQ(m_driver.BeepCount(), 1);
 }
 
+TEST_F(DispatchTest, SentMessagesArriveAtOncePostedOnesFromTheLoop)
+{
+    const size_t mark = Mark();
+    EXPECT_EQ(m_panel->SendMessage(WM_USER + 1, 4, 5), 5);
+    EXPECT_TRUE(m_panel->PostMessage(WM_USER + 1, 6, 7));
+    EXPECT_TRUE(m_panel->PostMessage(WM_USER + 1, 8, 9));
+    EXPECT_THAT(Since(mark), ElementsAre("note 4 5"));
+    m_driver.ProcessEvents();
+    EXPECT_THAT(Since(mark), ElementsAre("note 4 5", "note 6 7", "note 8 9"));
+    // A message posted to a window that is gone is dropped.
+    m_panel->PostMessage(WM_USER + 1, 1, 1);
+    m_panel->DestroyWindow();
+    m_driver.ProcessEvents();
+    EXPECT_FALSE(Logged("note 1 1"));
+    EXPECT_FALSE(m_panel->PostMessage(WM_USER + 1, 2, 2));
+}
+
 TEST_F(DispatchTest, TimersTickOnlyWhileRunningAndRestartWithTheSameId)
 {
     HWND panel = m_panel->m_hWnd;

@@ -56,6 +56,7 @@ BEGIN_MESSAGE_MAP(CLogPanel, CDialog)
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_WM_CTLCOLOR()
+    ON_MESSAGE(WM_USER + 1, OnNote)
 END_MESSAGE_MAP()
 
 CLogPanel::CLogPanel(Log& log, CWnd* parent, bool subclassToggle)
@@ -170,6 +171,12 @@ HBRUSH CLogPanel::OnCtlColor(CDC* dc, CWnd* wnd, UINT kind)
         return m_editBrush;
     }
     return CDialog::OnCtlColor(dc, wnd, kind);
+}
+
+LRESULT CLogPanel::OnNote(WPARAM wParam, LPARAM lParam)
+{
+    Note("note " + std::to_string(wParam) + " " + std::to_string(lParam));
+    return static_cast<LRESULT>(wParam + 1);
 }
 
 BOOL CLogModal::OnInitDialog()

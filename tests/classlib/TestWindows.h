@@ -50,6 +50,7 @@ public:
     void OnTimer(UINT_PTR id);
     void OnDestroy();
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
+    LRESULT OnNote(WPARAM wParam, LPARAM lParam);
 
 private:
     void Note(const std::string& what);

@@ -1,6 +1,8 @@
 #include "classlib/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -78,6 +80,9 @@ int ShowRealBox(CWnd* owner, const MessageBoxRequest& request)
     box.setIcon(QMessageBox::NoIcon);
     const bool okCancel = (request.type & 0x0F) == MB_OKCANCEL;
     box.setStandardButtons(okCancel ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
+    for (QAbstractButton* button : box.buttons()) {
+        button->setIcon(QIcon()); // plain "OK", as the platform's box has it
+    }
     box.setWindowModality(Qt::ApplicationModal);
     CWinApp* app = AfxGetApp();
     QPalette pal = box.palette();

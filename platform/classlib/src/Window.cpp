@@ -463,7 +463,10 @@ BOOL DestroyHandle(HWND h)
         }
     }
     for (auto& [id, timer] : h->timers) {
-        delete timer.timer;
+        if (timer.timer != nullptr) {
+            timer.timer->stop();
+            timer.timer->deleteLater(); // its tick may be what destroys the window
+        }
     }
     h->timers.clear();
     Send(h, WM_NCDESTROY, 0, 0);
