@@ -72,7 +72,7 @@ bool ParseResourceName(std::string_view name, ParsedResourceName& parsed)
         return false;
     std::string board = tokens[0].substr(std::string_view(found->prefix).size());
     if (board.empty())
-        board = "0";
+        board.assign(1, '0'); // not = "0": g++ 12 at -O2 warns falsely (-Wrestrict)
     if (!IsDigits(board) || board.size() > 4)
         return false;
     parsed.interfaceType = found->type;
