@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EnterOnList", kList, VK_RETURN, {"OK"}},
                       KeyCase{"EnterOnOwnerDrawnButton", kToggle, VK_RETURN, {"OK"}},
                       KeyCase{"EnterOnPushButtonPressesIt", kApply, VK_RETURN, {"apply", "apply done"}},
-                      KeyCase{"EscapeCancels", kEdit, VK_ESCAPE, {"Cancel"}}),
+                      KeyCase{"EscapeCancels", kEdit, VK_ESCAPE, {"Cancel", "edit killfocus"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, StandardCancelHidesAModelessDialogWithoutDestroyingIt)

@@ -210,9 +210,7 @@ void CDialog::EndDialog(int nResult)
     }
     h->modalResult = nResult;
     h->modalEnded = true;
-    if (h->widget != nullptr) {
-        h->widget->hide();
-    }
+    HideHandle(h);
     if (h->modalLoop != nullptr) {
         h->modalLoop->quit();
     }

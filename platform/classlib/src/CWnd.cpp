@@ -410,7 +410,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     QWidget* w = m_hWnd->widget;
     const BOOL wasVisible = w->isHidden() ? FALSE : TRUE;
     if (nCmdShow == SW_HIDE) {
-        w->hide();
+        HideHandle(m_hWnd);
     } else {
         w->show();
         if (w->isWindow()) {

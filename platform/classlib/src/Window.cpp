@@ -221,8 +221,29 @@ HWND HandleOfWidget(const QWidget* w)
         if (it != WidgetMap().constEnd()) {
             return it.value();
         }
+        // A window of Qt's own belongs to no window of ours, except the popup
+        // of a list, which is part of its box.
+        if (w->isWindow() && w->windowType() != Qt::Popup) {
+            return nullptr;
+        }
     }
     return nullptr;
+}
+
+void HideHandle(HWND h)
+{
+    if (!IsAlive(h) || h->widget == nullptr || h->widget->isHidden()) {
+        return;
+    }
+    // A child that holds the focus gives it to its parent first, so that the
+    // control loses the focus as the platform does it.
+    QWidget* focus = QApplication::focusWidget();
+    if (h->parent != nullptr && focus != nullptr && (focus == h->widget || h->widget->isAncestorOf(focus))) {
+        if (QWidget* parentArea = h->parent->client) {
+            parentArea->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    h->widget->hide();
 }
 
 void RegisterWidget(QWidget* w, HWND h)
@@ -446,8 +467,8 @@ BOOL DestroyHandle(HWND h)
     }
     h->destroying = true;
     const bool outermost = h->parent == nullptr || !h->parent->destroying;
-    if (outermost && h->widget != nullptr) {
-        h->widget->hide(); // the focus leaves the window before it goes
+    if (outermost) {
+        HideHandle(h); // the focus leaves the window before it goes
     }
     if (h->modalLoop != nullptr) {
         h->modalEnded = true;

@@ -121,6 +121,9 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base);
 // handled for h, if the message came from one. True when it did.
 bool RunEventDefault(HWND h, UINT message);
 
+// Hides a window; a child holding the focus passes it to its parent first.
+void HideHandle(HWND h);
+
 // Destruction: WM_DESTROY, the children, WM_NCDESTROY, then PostNcDestroy.
 BOOL DestroyHandle(HWND h);
 // Destroys a window, its children and the windows it owns without calling any
