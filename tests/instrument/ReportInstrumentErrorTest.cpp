@@ -78,6 +78,9 @@ protected:
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->Create(nullptr, "Main", WS_OVERLAPPED | WS_CAPTION, CRect(0, 0, 200, 200)));
         app.m_pMainWnd = m_pFrame;
+        // Running from an earlier report, with another period: it must be
+        // stopped while the boxes are up and run at 1000 ms afterwards.
+        m_pFrame->SetTimer(1, 250, nullptr);
         app.m_pInstrument = instrument = new InstrumentDouble;
         driver.OnMessageBox([this](const MessageBoxRecord&) {
             timersWhileBoxShown.push_back(MainWindowTimer());
