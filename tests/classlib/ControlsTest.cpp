@@ -191,6 +191,10 @@ TEST_F(ControlsTest, ControlsAreNamedByTheirLabelsAndShowTheirValues)
     EXPECT_EQ(m_driver.AccessibleName(Item(kToggle)), "Load");
     EXPECT_EQ(m_driver.AccessibleName(Item(kList)), "Function");
     EXPECT_EQ(m_driver.AccessibleName(Item(kApply)), "Apply");
+    EXPECT_EQ(m_driver.AccessibleRole(Item(kToggle)), "button");
+    EXPECT_EQ(m_driver.AccessibleRole(Item(kFrame)), "label");
+    EXPECT_EQ(m_driver.AccessibleRole(Item(kSpin)), "scroll bar");
+    EXPECT_EQ(m_driver.AccessibleValue(Item(kApply)), "Apply");
     EXPECT_EQ(m_driver.AccessibleValue(Item(kToggle)), "Off"); // what the button last drew
     m_panel->m_toggle.m_caption = "On";
     m_panel->m_toggle.RedrawWindow();

@@ -1,8 +1,8 @@
 #include "Accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <limits>
@@ -44,6 +44,42 @@ HWND LabelOf(HWND h)
     return best;
 }
 
+// Windows that draw themselves: a role of their kind, and the text last drawn
+// into them as their value.
+class DrawnWindowAccessible : public QAccessibleWidget {
+public:
+    DrawnWindowAccessible(QWidget* w, QAccessible::Role role, HWND h) : QAccessibleWidget(w, role), m_hwnd(h) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && IsAlive(m_hwnd)) {
+            return ToQString(m_hwnd->lastDrawnText);
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    HWND m_hwnd;
+};
+
+QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (w == nullptr) {
+        return nullptr;
+    }
+    HWND h = HandleOfWidget(w);
+    if (!IsAlive(h) || (h->widget != w && h->client != w)) {
+        return nullptr;
+    }
+    switch (h->kind) {
+    case WindowKind::OwnerDraw: return new DrawnWindowAccessible(w, QAccessible::Button, h);
+    case WindowKind::Static: return new DrawnWindowAccessible(w, QAccessible::StaticText, h);
+    case WindowKind::ScrollBar: return new QAccessibleWidget(w, QAccessible::ScrollBar);
+    case WindowKind::Dialog: return h->widget == w ? new QAccessibleWidget(w, QAccessible::Dialog) : nullptr;
+    default: return nullptr; // Qt's own interfaces serve its controls
+    }
+}
+
 void Announce(HWND h, QAccessible::Event kind)
 {
     if (h->widget != nullptr && QAccessible::isActive()) {
@@ -53,6 +89,15 @@ void Announce(HWND h, QAccessible::Event kind)
 }
 
 } // namespace
+
+void InstallAccessibility()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(AccessibleFactory);
+        installed = true;
+    }
+}
 
 void NameForAccessibility(HWND h)
 {
@@ -103,15 +148,20 @@ void DrawnTextForAccessibility(HWND h, const std::string& text)
     }
     h->lastDrawnText = text;
     h->widget->setAccessibleDescription(ToQString(text));
-    if (h->widget->accessibleName().isEmpty()) {
-        h->widget->setAccessibleName(ToQString(text));
-    }
     Announce(h, QAccessible::DescriptionChanged);
+    if (h->widget->accessibleName().isEmpty() || h->widget->accessibleName() == h->widget->accessibleDescription()) {
+        h->widget->setAccessibleName(ToQString(text)); // a read-out without a label is named by what it shows
+        Announce(h, QAccessible::NameChanged);
+    }
 }
 
 std::string AccessibleName(HWND h)
 {
-    return IsAlive(h) && h->widget != nullptr ? h->widget->accessibleName().toStdString() : std::string();
+    if (!IsAlive(h) || h->widget == nullptr) {
+        return {};
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    return iface != nullptr ? iface->text(QAccessible::Name).toStdString() : std::string();
 }
 
 std::string AccessibleValue(HWND h)
@@ -119,15 +169,32 @@ std::string AccessibleValue(HWND h)
     if (!IsAlive(h) || h->widget == nullptr) {
         return {};
     }
-    switch (h->kind) {
-    case WindowKind::Edit:
-        return static_cast<QLineEdit*>(h->widget.data())->text().toStdString();
-    case WindowKind::ComboBox:
-        return static_cast<QComboBox*>(h->widget.data())->currentText().toStdString();
-    case WindowKind::Button:
-        return WithoutMnemonics(h->text);
-    default:
-        return h->widget->accessibleDescription().toStdString();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    if (iface == nullptr) {
+        return {};
+    }
+    // A push button's value is its caption.
+    const QAccessible::Text t = h->kind == WindowKind::Button ? QAccessible::Name : QAccessible::Value;
+    return iface->text(t).toStdString();
+}
+
+std::string AccessibleRole(HWND h)
+{
+    if (!IsAlive(h) || h->widget == nullptr) {
+        return {};
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    if (iface == nullptr) {
+        return {};
+    }
+    switch (iface->role()) {
+    case QAccessible::PushButton: return "button";
+    case QAccessible::StaticText: return "label";
+    case QAccessible::EditableText: return "edit";
+    case QAccessible::ComboBox: return "list";
+    case QAccessible::ScrollBar: return "scroll bar";
+    case QAccessible::Dialog: return "dialog";
+    default: return "other";
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace classlib::detail {
 
+// Gives the windows that draw themselves their accessible roles and values.
+void InstallAccessibility();
 void NameForAccessibility(HWND h);
 void NameChildrenForAccessibility(HWND parent);
 void TextChangedForAccessibility(HWND h);
@@ -18,6 +20,7 @@ void DrawnTextForAccessibility(HWND h, const std::string& text);
 // The accessible name and value a control shows (tests and the test driver).
 std::string AccessibleName(HWND h);
 std::string AccessibleValue(HWND h);
+std::string AccessibleRole(HWND h); // "button", "label", "edit", "list", "scroll bar", "dialog", "other"
 
 } // namespace classlib::detail
 

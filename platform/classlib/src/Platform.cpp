@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Accessibility.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,7 @@ void EnsureApplication(int argc, char** argv, bool forTests)
     app->setQuitOnLastWindowClosed(false);
     LoadFonts();
     QApplication::setFont(DialogFont("MS Sans Serif", 8));
+    InstallAccessibility();
 }
 
 QString ToQString(const std::string& text)

@@ -566,6 +566,11 @@ std::string TestDriver::AccessibleValue(HWND window) const
     return classlib::detail::AccessibleValue(window);
 }
 
+std::string TestDriver::AccessibleRole(HWND window) const
+{
+    return classlib::detail::AccessibleRole(window);
+}
+
 bool TestDriver::SavePicture(HWND window, const std::string& path) const
 {
     const QImage image = Grab(window);

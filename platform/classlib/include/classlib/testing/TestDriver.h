@@ -97,6 +97,7 @@ public:
     // What the desktop's accessibility layer is told about a control.
     std::string AccessibleName(HWND window) const;
     std::string AccessibleValue(HWND window) const;
+    std::string AccessibleRole(HWND window) const; // "button", "label", "edit", "list", "scroll bar", "dialog"...
     // Renders a window as it shows now into a PNG file.
     bool SavePicture(HWND window, const std::string& path) const;
     // Colour of one pixel of the window's current look, in client coordinates.
