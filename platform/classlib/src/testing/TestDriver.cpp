@@ -432,7 +432,7 @@ void TestDriver::SpinRelease(HWND scrollBar)
 void TestDriver::ChooseListEntry(HWND comboBox, int index, bool alt)
 {
     auto* combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
-    if (combo == nullptr || index < 0 || index >= combo->count()) {
+    if (combo == nullptr || !combo->isEnabled() || index < 0 || index >= combo->count()) {
         return;
     }
     FocusControl(comboBox, alt);
@@ -453,7 +453,7 @@ void TestDriver::ChooseListEntry(HWND comboBox, int index, bool alt)
 void TestDriver::OpenList(HWND comboBox, bool alt)
 {
     auto* combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
-    if (combo == nullptr) {
+    if (combo == nullptr || !combo->isEnabled()) {
         return;
     }
     FocusControl(comboBox, alt);
