@@ -94,6 +94,13 @@ std::optional<short> DecodeLetter(std::string_view reply, std::size_t position, 
     return std::nullopt;
 }
 
+// Stores a decoded reply; a reply that matched nothing leaves the cache alone.
+void StoreDecoded(short& cache, std::optional<short> decoded)
+{
+    if (decoded)
+        cache = *decoded;
+}
+
 // A name the instrument can take as the one argument of one command.
 bool IsSendableWaveformName(const std::string& name)
 {
@@ -202,15 +209,6 @@ const char* CDriverInstrument::QueryKeyword(const char* query, char* reply)
     reply[kReplySize - 1] = '\0';
     return reply[0] == '"' ? reply + 1 : reply;
 }
-
-namespace {
-// Stores a decoded reply; a reply that matched nothing leaves the cache alone.
-void StoreDecoded(short& cache, std::optional<short> decoded)
-{
-    if (decoded)
-        cache = *decoded;
-}
-} // namespace
 
 short CDriverInstrument::QueryModulationFunction(const char* query, short& cache, short fromInstrument)
 {
