@@ -211,10 +211,11 @@ INSTANTIATE_TEST_SUITE_P(Burst, FailureTest, ::testing::Values(
                 {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, 1, burst::kSlope, 1},
     FailureCase{"bus trigger", Panel::Burst, {"Trigger"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kTrigger)); }, {"Trigger()"}, 1, 0, 0},
-    // A failed Alt query is reported and the toggle keeps what it showed.
+    // A failed Alt query is reported and the toggle keeps what it showed (Off):
+    // the click's pending flip is dropped.
     FailureCase{"state query with Alt", Panel::Burst, {"GetBurstState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(burst::kState), true); }, {"GetBurstState(1)"}, 1,
-                burst::kState, 1}));
+                burst::kState, 0}));
 
 INSTANTIATE_TEST_SUITE_P(FskAndSweep, FailureTest, ::testing::Values(
     FailureCase{"hop frequency", Panel::Fsk, {"SetFskFrequency"},
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(FskAndSweep, FailureTest, ::testing::Values(
                 1, fsk::kState, 0},
     FailureCase{"FSK state query with Alt", Panel::Fsk, {"GetFskState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(fsk::kState), true); }, {"GetFskState(1)"}, 1,
-                fsk::kState, 1},
+                fsk::kState, 0},
     FailureCase{"sweep state", Panel::Sweep, {"SetSweepState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kState)); },
                 {"SetSweepState(1)", "SyncModes()"}, 1, sweep::kState, 0},
