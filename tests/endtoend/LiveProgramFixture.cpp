@@ -1,0 +1,140 @@
+#include "LiveProgramFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "classlib/CWnd.h"
+#include "resources/SfpResources.h"
+#include "widgets/PanelDialog.h"
+#include "widgets/PanelTitle.h"
+
+namespace {
+
+// Headless, whatever the environment says (before the first TestDriver starts Qt).
+[[maybe_unused]] const bool kOffscreen = setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
+
+} // namespace
+
+std::string R7320Resource(const std::string& resource, int slot, const std::string& faults)
+{
+    std::ostringstream entry;
+    entry << R"({"resource": ")" << resource << R"(", "attributes": {"manufacturerId": 4095, "modelCode": 580, )"
+          << R"("slot": )" << slot << R"(, "logicalAddress": 24})";
+    if (!faults.empty())
+        entry << R"(, "faults": )" << faults;
+    entry << "}";
+    return entry.str();
+}
+
+void LiveProgramFixture::SetUp()
+{
+    InstallSfpResources();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // Parameterised names hold slashes.
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    for (char& c : name)
+        c = c == '/' ? '_' : c;
+    const std::string base = ::testing::TempDir() + "endtoend_" + name;
+    m_configPath = base + ".json";
+    m_logPath = base + ".log";
+    std::remove(m_logPath.c_str());
+    setenv("SIMVISA_LOG", m_logPath.c_str(), 1);
+    setenv("SIMVISA_CONFIG", m_configPath.c_str(), 1);
+}
+
+void LiveProgramFixture::TearDown()
+{
+    std::remove(m_configPath.c_str());
+    std::remove(m_logPath.c_str());
+}
+
+void LiveProgramFixture::Configure(const std::vector<std::string>& resources)
+{
+    std::ofstream config(m_configPath);
+    config << R"({"resources": [)";
+    for (std::size_t i = 0; i < resources.size(); ++i)
+        config << (i ? ", " : "") << resources[i];
+    config << "]}";
+}
+
+void LiveProgramFixture::UseDefaultConfiguration()
+{
+    unsetenv("SIMVISA_CONFIG");
+}
+
+bool LiveProgramFixture::Start(const std::string& commandLine)
+{
+    return driver.Start(app, commandLine) && MainPanel() != nullptr;
+}
+
+HWND LiveProgramFixture::MainPanel() const
+{
+    return driver.FindDialog(mainpanel::kTemplate);
+}
+
+HWND LiveProgramFixture::Item(int id) const
+{
+    return driver.FindControl(id, MainPanel());
+}
+
+std::string LiveProgramFixture::Text(int id) const
+{
+    return driver.WindowText(Item(id));
+}
+
+std::string LiveProgramFixture::AddressText() const
+{
+    auto* box = dynamic_cast<CPanelTitle*>(CWnd::FromHandlePermanent(Item(mainpanel::kAddressBox)));
+    return box != nullptr ? box->GetText() : "(no address box)";
+}
+
+COLORREF LiveProgramFixture::LampCentre() const
+{
+    const HWND lamp = Item(mainpanel::kActiveLamp);
+    const RECT area = driver.ClientRect(lamp);
+    return driver.PixelAt(lamp, (area.right - area.left) / 2, (area.bottom - area.top) / 2);
+}
+
+int LiveProgramFixture::LoadToggleState() const
+{
+    auto* panel = dynamic_cast<CPanelDialog*>(CWnd::FromHandlePermanent(MainPanel()));
+    return panel != nullptr ? panel->ToggleState(mainpanel::kLoad) : -1;
+}
+
+void LiveProgramFixture::Commit(int id, const std::string& text)
+{
+    driver.FocusControl(Item(id));
+    driver.SetEditText(Item(id), text);
+    driver.PressKey(VK_RETURN);
+}
+
+std::vector<std::string> LiveProgramFixture::LogLines() const
+{
+    std::vector<std::string> lines;
+    std::ifstream log(m_logPath);
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void LiveProgramFixture::MarkLog()
+{
+    m_logMark = LogLines().size();
+}
+
+std::vector<std::string> LiveProgramFixture::LogSinceMark() const
+{
+    std::vector<std::string> lines = LogLines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(m_logMark, lines.size())));
+    return lines;
+}
+
+std::vector<std::string> LiveProgramFixture::BoxTexts() const
+{
+    std::vector<std::string> texts;
+    for (const auto& box : driver.MessageBoxes())
+        texts.push_back(box.text);
+    return texts;
+}
