@@ -27,7 +27,8 @@ bool g_mainLoopRunning = false;
 // Fixed fonts from the Debian DejaVu packages, so that text measures and looks
 // the same on every machine.
 constexpr const char* kDialogFamily = "DejaVu Sans Condensed";
-constexpr const char* kSystemFamily = "DejaVu Sans";
+// The condensed face keeps the system font near its classic 7-pixel average width.
+constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 constexpr int kDialogPixelSize8pt = 11; // 6 x 13 dialog base units, as "MS Sans Serif" 8 pt
 constexpr int kSystemPixelSize = 14;    // 16 pixels high, bold, as the system font
 
@@ -35,6 +36,7 @@ void LoadFonts()
 {
     const char* files[] = {
         "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     };
