@@ -52,3 +52,8 @@ fuzz: setup $(FUZZ_BUILD)/build.ninja
 	    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/bin/fuzz_$$t \
 	        -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(FUZZ_BUILD)/corpus/$$t || exit 1; \
 	done
+
+# Benchmarks: every figure beside a reference measured in the same run
+# (BENCH_RUNS, BENCH_QUERIES, BENCH_IDLE_SECONDS change their lengths).
+bench: build
+	@$(BUILD)/bin/sfp_bench

@@ -1,0 +1,159 @@
+// The front panel program started exactly as its main() starts it, with a probe
+// that watches it from outside the program's code and reports on standard output:
+//
+//   SFP_PROBE_MODE=startup  "painted_ns T": the CLOCK_MONOTONIC time at which the
+//                           Main panel had been painted for the first time; then
+//                           the program exits.
+//   SFP_PROBE_MODE=idle     the program's message loop runs idle for a window of
+//                           SFP_PROBE_IDLE_SECONDS; then System > Sync meets the
+//                           time-out that SIMVISA_CONFIG injects, the error report
+//                           is answered, and a second idle window follows. For each
+//                           window: voluntary context switches (wake-ups) and lines
+//                           of the stand-in VISA's log (SIMVISA_LOG).
+//
+// Message boxes are answered at once (MessageBoxAnswerer).
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "BenchClock.h"
+#include "MessageBoxAnswerer.h"
+#include "app/SfpApp.h"
+#include "classlib/CWinApp.h"
+#include "classlib/CWnd.h"
+#include "resources/ResourceIds.h"
+#include "resources/SfpResources.h"
+
+namespace {
+
+std::string Environment(const char* name, const char* fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+long LogLines(const std::string& path)
+{
+    std::ifstream log(path);
+    long lines = 0;
+    for (std::string line; std::getline(log, line);) {
+        ++lines;
+    }
+    return lines;
+}
+
+// Renders every visible top-level window as it shows now, which paints each of
+// its widgets (the Main panel among them) once.
+void PaintTopLevelWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            window->grab();
+        }
+    }
+}
+
+struct IdleWindow {
+    long wakeups = 0;
+    long messages = 0;
+};
+
+class CProbeApp : public CSfpApp {
+public:
+    BOOL InitInstance() override
+    {
+        m_answerer = std::make_unique<MessageBoxAnswerer>();
+        const BOOL started = CSfpApp::InitInstance();
+        PaintTopLevelWindows();
+        std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+        std::fflush(stdout);
+        if (Environment("SFP_PROBE_MODE", "startup") != "idle") {
+            PrintReports();
+            Finish();
+            return FALSE;
+        }
+        m_windowMs = static_cast<int>(std::atof(Environment("SFP_PROBE_IDLE_SECONDS", "3").c_str()) * 1000);
+        m_logPath = Environment("SIMVISA_LOG", "");
+        QTimer::singleShot(kSettleMs, [this] { MeasureBeforeError(); });
+        return started;
+    }
+
+private:
+    static constexpr int kSettleMs = 300;
+
+    // Runs `then` with the wake-ups and messages of one idle window from now.
+    template <class Then>
+    void MeasureWindow(Then then)
+    {
+        const long wakeups = bench::VoluntaryContextSwitches();
+        const long messages = LogLines(m_logPath);
+        QTimer::singleShot(m_windowMs, [this, wakeups, messages, then] {
+            then(IdleWindow{bench::VoluntaryContextSwitches() - wakeups, LogLines(m_logPath) - messages});
+        });
+    }
+
+    void MeasureBeforeError()
+    {
+        MeasureWindow([this](IdleWindow before) {
+            m_before = before;
+            // The first error report: a Sync that meets the injected time-out.
+            // Once the report has been answered and has returned, the second window.
+            m_answerer->OnAnswered([this] {
+                m_answerer->OnAnswered(nullptr);
+                QTimer::singleShot(kSettleMs, [this] { MeasureAfterError(); });
+            });
+            m_pMainWnd->PostMessage(WM_COMMAND, ID_SYSTEM_SYNC);
+        });
+    }
+
+    void MeasureAfterError()
+    {
+        MeasureWindow([this](IdleWindow after) {
+            std::printf("window_s %.3f\n", m_windowMs / 1000.0);
+            std::printf("before_wakeups %ld\nbefore_messages %ld\n", m_before.wakeups, m_before.messages);
+            std::printf("after_wakeups %ld\nafter_messages %ld\n", after.wakeups, after.messages);
+            PrintReports();
+            Finish();
+        });
+    }
+
+    // The texts of the message boxes answered so far, one "report" line each.
+    void PrintReports()
+    {
+        for (const std::string& text : m_answerer->Texts()) {
+            std::printf("report %s\n", text.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    void Finish()
+    {
+        m_answerer.reset();
+        if (m_pMainWnd != nullptr) {
+            m_pMainWnd->DestroyWindow();
+        }
+    }
+
+    std::unique_ptr<MessageBoxAnswerer> m_answerer;
+    std::string m_logPath;
+    int m_windowMs = 3000;
+    IdleWindow m_before;
+};
+
+CProbeApp theApp;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    InstallSfpResources();
+    // Only the program's name: the probe's settings come from the environment, so
+    // nothing of them can be read as one of the program's switches.
+    return AfxWinMain(argc > 0 ? 1 : 0, argv);
+}

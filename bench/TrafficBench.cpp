@@ -1,0 +1,93 @@
+// Messages written to the instrument per user action, taken from the stand-in
+// VISA's log, beside the number the design calls for. The program runs live
+// against the stand-in's default simulated R7320, driven headless by the test
+// driver with real input. Needs the stand-in VISA on LD_LIBRARY_PATH and
+// SIMVISA_LOG naming a fresh log file. Prints one line per action:
+//
+//   action <name> <written> <design> <the messages, separated by " | ">
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "VisaLogReader.h"
+#include "app/SfpApp.h"
+#include "classlib/CWnd.h"
+#include "classlib/testing/TestDriver.h"
+#include "resources/ResourceIds.h"
+#include "resources/SfpResources.h"
+
+namespace {
+
+using classlib::testing::TestDriver;
+
+// Controls of the Main and AM panels.
+constexpr int kFrequencyEdit = 1057;
+constexpr int kFrequencySpin = 1058;
+constexpr int kAmStateButton = 1076;
+constexpr int kSpinRepeats = 40;
+
+// What the design sends for each action.
+constexpr int kSyncAllQueries = 7 + 25;            // SyncModes, then every other setting
+constexpr int kStartUp = 1 + kSyncAllQueries;      // the device clear, then SyncAll
+constexpr int kCommittedValue = 1 + 2;             // the value, its read-back and the duty cycle's
+constexpr int kPanelSwitch = 0;                    // refilled from the cache
+constexpr int kModeToggle = 1 + 7;                 // the state, then SyncModes
+
+void Report(const char* name, const std::vector<std::string>& writes, int design)
+{
+    std::string messages;
+    for (const std::string& write : writes) {
+        messages += (messages.empty() ? "" : " | ") + write;
+    }
+    std::printf("action %s %zu %d %s\n", name, writes.size(), design, messages.c_str());
+}
+
+} // namespace
+
+int main()
+{
+    const char* logPath = std::getenv("SIMVISA_LOG");
+    if (logPath == nullptr || *logPath == '\0') {
+        std::fprintf(stderr, "bench_traffic: SIMVISA_LOG must name the log file\n");
+        return 1;
+    }
+    std::remove(logPath);
+    InstallSfpResources();
+    VisaLogReader log(logPath);
+    int status = 0;
+    {
+        TestDriver driver;
+        CSfpApp app;
+        driver.Start(app, "");
+        Report("start-up", log.NewWrites(), kStartUp);
+
+        driver.SetEditText(driver.FindControl(kFrequencyEdit), "2.2 M");
+        driver.PressKey(VK_RETURN);
+        Report("committed-frequency", log.NewWrites(), kCommittedValue);
+
+        HWND spin = driver.FindControl(kFrequencySpin);
+        driver.SpinPress(spin, false);
+        driver.SpinRepeat(spin, kSpinRepeats);
+        driver.SpinRelease(spin);
+        Report("spin-hold", log.NewWrites(), kCommittedValue);
+
+        driver.ChooseMenu(ID_PANELS_AM);
+        Report("panel-switch", log.NewWrites(), kPanelSwitch);
+
+        driver.Click(driver.FindControl(kAmStateButton));
+        Report("mode-toggle", log.NewWrites(), kModeToggle);
+
+        driver.ChooseMenu(ID_SYSTEM_SYNC);
+        Report("sync", log.NewWrites(), kSyncAllQueries);
+
+        for (const auto& box : driver.MessageBoxes()) {
+            std::fprintf(stderr, "bench_traffic: unexpected message box \"%s\"\n", box.text.c_str());
+            status = 1;
+        }
+        if (app.m_pMainWnd != nullptr) {
+            app.m_pMainWnd->DestroyWindow();
+        }
+    }
+    return status;
+}
