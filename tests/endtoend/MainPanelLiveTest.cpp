@@ -67,7 +67,7 @@ public:
 
 TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstrumentsReadBack)
 {
-    StartLive();
+    ASSERT_NO_FATAL_FAILURE(StartLive());
     MarkLog();
 
     Commit(kFrequency, "2.2 M");
@@ -119,8 +119,8 @@ class InstrumentErrorTest : public MainPanelLiveTest, public ::testing::WithPara
 TEST_P(InstrumentErrorTest, IsShownWithItsCodeAndTextAfterADeviceClearWithABeep)
 {
     const InstrumentErrorCase& c = GetParam();
-    StartLive();
-    c.prepare(*this);
+    ASSERT_NO_FATAL_FAILURE(StartLive());
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this));
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     MarkLog();
 
@@ -194,8 +194,8 @@ class TimeOutTest : public MainPanelLiveTest, public ::testing::WithParamInterfa
 TEST_P(TimeOutTest, IsShownAsTimeOutAfterADeviceClearWithoutABeep)
 {
     const TimeOutCase& c = GetParam();
-    StartLive(c.faults);
-    c.prepare(*this);
+    ASSERT_NO_FATAL_FAILURE(StartLive(c.faults));
+    ASSERT_NO_FATAL_FAILURE(c.prepare(*this));
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     MarkLog();
 
