@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ const Damage kDamages[] = {
     {"CutBeforeTheEnd", kNone, 58, "no IEND chunk at the end"},
     {"Empty", kNone, 0, "no PNG signature"},
 };
+
+// Readable case names in the test list.
+void PrintTo(const Damage& damage, std::ostream* os)
+{
+    *os << damage.name;
+}
 
 class PngCheckTest : public ::testing::TestWithParam<Damage> {};
 

@@ -333,9 +333,10 @@ def main():
     if live:
         pictures["main-live.png"] = decode_png(os.path.join(args.pictures, "main-live.png"))
 
-    server = XServer(args.timeout)
+    server = None
     program = None
     try:
+        server = XServer(args.timeout)
         log("Xvfb on %s" % server.display)
         x = X(server.display, args.timeout)
         x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
@@ -376,7 +377,8 @@ def main():
     finally:
         if program is not None:
             program.stop()
-        server.stop()
+        if server is not None:
+            server.stop()
 
 
 if __name__ == "__main__":
