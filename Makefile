@@ -57,3 +57,13 @@ fuzz: setup $(FUZZ_BUILD)/build.ninja
 # (BENCH_RUNS, BENCH_QUERIES, BENCH_IDLE_SECONDS change their lengths).
 bench: build
 	@$(BUILD)/bin/sfp_bench
+
+# The long soak under the sanitizers: SOAK_EVENTS random acts per run (non-live,
+# and live with faults), from SOAK_SEED; prints what each run survived.
+SOAK_EVENTS ?= 20000
+# The offscreen platform's notices are left out of what it prints on stderr.
+soak: build-asan
+	@SOAK_EVENTS=$(SOAK_EVENTS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) LD_LIBRARY_PATH=$(ASAN_BUILD)/simvisa \
+	    ASAN_OPTIONS=detect_leaks=0 $(ASAN_BUILD)/bin/soak_tests 2> $(ASAN_BUILD)/soak.stderr; status=$$?; \
+	    grep -v -e '^This plugin does not support' -e '^QStandardPaths:' $(ASAN_BUILD)/soak.stderr >&2; \
+	    exit $$status

@@ -1,0 +1,426 @@
+#include "SoakActor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "PanelViews.h"
+#include "app/Panel.h"
+#include "app/SfpApp.h"
+#include "classlib/CWnd.h"
+#include "classlib/Resources.h"
+#include "classlib/testing/TestDriver.h"
+#include "instrument/Instrument.h"
+#include "resources/ResourceIds.h"
+#include "widgets/PanelDialog.h"
+
+using classlib::testing::MessageBoxRecord;
+using classlib::testing::TestDriver;
+
+namespace {
+
+constexpr int kMaxBoxDepth = 2;
+
+// Keys of the keyboard acts: digits, letters, editing and dialog keys.
+const std::vector<int> kKeys = {
+    '0', '1', '5', '9', 'A', 'K', 'M', 'S', 'X', VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB,
+    0x08 /* backspace */, 0x25, 0x26, 0x27, 0x28 /* arrows */, 0x24, 0x23 /* home, end */, 0x2E /* delete */,
+};
+
+const std::vector<std::string> kSuffixes = {"", "", "", " ", "k", " k", "M", " M", "m", "u", "Hz", " kHz",
+                                            "V", "mV", "%", "e3", "E-2", " Deg", "S"};
+
+const std::vector<std::string> kOddEntries = {"", "-", ".", "abc", "INF", "inf", "-INF", "1e999", "-1e999",
+                                              "nan", "0x10", "--5", "1,5", "+", "1e", "9.9e37", "0", "-0"};
+
+const std::vector<std::string> kNames = {"SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC", "sinc",
+                                         "USER1", "A;B", "NAME_TOO_LONG_FOR_IT", "", "CARDIAC2", " SINC"};
+
+std::string Id(int id)
+{
+    return std::to_string(id);
+}
+
+} // namespace
+
+SoakActor::SoakActor(TestDriver& driver, CSfpApp& app, std::mt19937& random, SoakTally& tally)
+    : m_driver(driver), m_app(app), m_random(random), m_tally(tally)
+{
+    m_driver.OnMessageBox([this](const MessageBoxRecord& box) { return AnswerBox(box); });
+    m_driver.OnModalDialog([this](HWND dialog) { AnswerDialog(dialog); });
+}
+
+int SoakActor::Between(int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(m_random);
+}
+
+bool SoakActor::Chance(int percent)
+{
+    return Between(1, 100) <= percent;
+}
+
+HWND SoakActor::PanelWindow() const
+{
+    CPanel* panel = m_app.m_pCurrentPanel;
+    CPanelDialog* dialog = panel != nullptr ? panel->GetDialog() : nullptr;
+    return dialog != nullptr ? dialog->m_hWnd : nullptr;
+}
+
+UINT SoakActor::PanelTemplate() const
+{
+    HWND panel = PanelWindow();
+    for (const PanelView& view : PanelViews()) {
+        if (panel != nullptr && m_driver.FindDialog(view.templateId) == panel) {
+            return view.templateId;
+        }
+    }
+    return 0;
+}
+
+std::vector<int> SoakActor::ControlsOf(const char* className) const
+{
+    std::vector<int> ids;
+    if (const DialogTemplate* dialog = FindDialogTemplate(PanelTemplate())) {
+        for (const DialogItemTemplate& item : dialog->items) {
+            if (item.id > 0 && item.className == className) {
+                ids.push_back(item.id);
+            }
+        }
+    }
+    return ids;
+}
+
+bool SoakActor::IsNameEdit(int editId) const
+{
+    if (const PanelView* view = FindPanelView(PanelTemplate())) {
+        for (const ShownValue& shown : view->values) {
+            if (shown.kind == ShownValue::Name && static_cast<int>(shown.controlId) == editId) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::string SoakActor::RandomEntry()
+{
+    char text[64];
+    switch (Between(0, 9)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+        const double mantissa = std::uniform_real_distribution<double>(1, 10)(m_random);
+        const double value = (Chance(15) ? -1 : 1) * mantissa * std::pow(10.0, Between(-5, 8));
+        std::snprintf(text, sizeof text, Chance(50) ? "%g" : "%.4f", value);
+        return text + kSuffixes[static_cast<std::size_t>(Between(0, static_cast<int>(kSuffixes.size()) - 1))];
+    }
+    case 5:
+    case 6:
+        return std::to_string(Between(-60000, 60000));
+    case 7:
+        return std::string(static_cast<std::size_t>(Between(20, 300)), Chance(50) ? '9' : '1');
+    default:
+        return kOddEntries[static_cast<std::size_t>(Between(0, static_cast<int>(kOddEntries.size()) - 1))];
+    }
+}
+
+std::string SoakActor::RandomName()
+{
+    return kNames[static_cast<std::size_t>(Between(0, static_cast<int>(kNames.size()) - 1))];
+}
+
+std::string SoakActor::Act()
+{
+    m_actBoxes.clear();
+    m_problems.clear();
+    m_refresh = false;
+    m_sync = false;
+    m_mayExit = false;
+    ++m_tally.acts;
+    const int kind = Between(1, 100);
+    std::string done;
+    if (kind <= 16) {
+        done = ActOnMenu();
+    } else if (kind <= 38) {
+        done = ActOnEdit();
+    } else if (kind <= 58) {
+        done = ActOnSpin();
+    } else if (kind <= 72) {
+        done = ActOnList();
+    } else if (kind <= 86) {
+        done = ActOnButton();
+    } else if (kind <= 94) {
+        done = ActOnKey();
+    } else if (kind <= 98) {
+        done = ActOnBackground();
+    } else {
+        done = TickTimers();
+    }
+    m_driver.ProcessEvents();
+    return done;
+}
+
+// A key goes to whatever has the focus, which may be a menu opened from the
+// keyboard (Alt+S): keys can choose System > Exit.
+void SoakActor::Key(int virtualKey, bool alt)
+{
+    m_mayExit = true;
+    m_driver.PressKey(virtualKey, alt);
+}
+
+std::string SoakActor::ActOnMenu()
+{
+    static const std::vector<std::pair<UINT, const char*>> panels = {
+        {ID_PANELS_MAIN, "Main"}, {ID_PANELS_STATUS, "Status"}, {ID_PANELS_AM, "AM"}, {ID_PANELS_BURST, "BM"},
+        {ID_PANELS_FM, "FM"},     {ID_PANELS_SWEEP, "Sweep"},   {ID_PANELS_FSK, "FSK"},
+    };
+    const int which = Between(1, 100);
+    if (which <= 50) {
+        const auto& [command, name] = panels[static_cast<std::size_t>(Between(0, 6))];
+        m_driver.ChooseMenu(command);
+        return std::string("menu Panels > ") + name;
+    }
+    if (which <= 72) {
+        m_driver.ChooseMenu(ID_SYSTEM_SYNC);
+        m_sync = true;
+        m_refresh = true;
+        return "menu System > Sync";
+    }
+    if (which <= 80) {
+        m_driver.ChooseMenu(ID_SYSTEM_RESET);
+        m_refresh = true;
+        return "menu System > Reset";
+    }
+    if (which <= 88) {
+        m_driver.ChooseMenu(ID_SYSTEM_SELFTEST);
+        return "menu System > Self Test";
+    }
+    if (which <= 93) {
+        m_driver.ChooseMenu(ID_HELP_ABOUT);
+        return "menu Help > About";
+    }
+    if (which == 94) {
+        m_mayExit = true;
+        m_driver.ChooseMenu(ID_SYSTEM_EXIT);
+        return "menu System > Exit";
+    }
+    m_driver.ChooseMenu(ID_HELP_CONTENTS);
+    return "menu Help > Help Contents";
+}
+
+std::string SoakActor::ActOnEdit()
+{
+    const std::vector<int> edits = ControlsOf("Edit");
+    if (edits.empty()) {
+        return ActOnKey();
+    }
+    const int id = edits[static_cast<std::size_t>(Between(0, static_cast<int>(edits.size()) - 1))];
+    HWND edit = m_driver.FindControl(id, PanelWindow());
+    const std::string text = IsNameEdit(id) ? RandomName() : RandomEntry();
+    const int how = Between(1, 100);
+    if (how <= 15) {
+        m_driver.FocusControl(edit, true);
+        return "Alt+focus edit " + Id(id);
+    }
+    if (how <= 25) {
+        m_driver.TypeText(edit, text);
+        return "type into edit " + Id(id) + " '" + text + "' (kept)";
+    }
+    m_driver.SetEditText(edit, text);
+    std::string done = "set edit " + Id(id) + " to '" + text + "'";
+    const int then = Between(1, 100);
+    if (then <= 60) {
+        Key(VK_RETURN);
+        return done + " + Enter";
+    }
+    if (then <= 70) {
+        m_driver.Tab(Chance(30));
+        return done + " + Tab";
+    }
+    if (then <= 80) {
+        Key(VK_ESCAPE);
+        return done + " + Esc";
+    }
+    if (then <= 90) {
+        return done + " + " + ActOnBackground();
+    }
+    return done;
+}
+
+std::string SoakActor::ActOnSpin()
+{
+    const std::vector<int> spins = ControlsOf("ScrollBar");
+    if (spins.empty()) {
+        return ActOnButton();
+    }
+    const int id = spins[static_cast<std::size_t>(Between(0, static_cast<int>(spins.size()) - 1))];
+    HWND spin = m_driver.FindControl(id, PanelWindow());
+    const bool up = Chance(50);
+    std::string done = "spin " + Id(id) + (up ? " up" : " down");
+    m_driver.SpinPress(spin, up);
+    m_heldSpin = spin;
+    int repeats = Chance(30) ? 0 : Between(1, 40);
+    done += " held " + std::to_string(repeats);
+    // Sometimes a key while the arrow is held: Enter commits the focused field,
+    // whose report may open a box while the arrow keeps repeating.
+    if (Chance(15)) {
+        Key(VK_RETURN);
+        done += " + Enter while held";
+    }
+    while (repeats > 0 && m_heldSpin != nullptr) {
+        const int chunk = std::min(repeats, Between(1, 10));
+        m_driver.SpinRepeat(spin, chunk);
+        repeats -= chunk;
+    }
+    if (m_heldSpin != nullptr) {
+        m_heldSpin = nullptr;
+        m_driver.SpinRelease(spin);
+        done += ", released";
+    } else {
+        done += ", released inside a box";
+    }
+    return done;
+}
+
+std::string SoakActor::ActOnList()
+{
+    const std::vector<int> lists = ControlsOf("ComboBox");
+    if (lists.empty()) {
+        return ActOnButton();
+    }
+    const int id = lists[static_cast<std::size_t>(Between(0, static_cast<int>(lists.size()) - 1))];
+    HWND list = m_driver.FindControl(id, PanelWindow());
+    const bool alt = Chance(20);
+    if (Chance(20)) {
+        m_driver.OpenList(list, alt);
+        return std::string(alt ? "Alt+" : "") + "open list " + Id(id);
+    }
+    const int entries = static_cast<int>(m_driver.ListEntries(list).size());
+    const int index = Between(0, std::max(0, entries - 1));
+    m_driver.ChooseListEntry(list, index, alt);
+    return std::string(alt ? "Alt+" : "") + "choose entry " + std::to_string(index) + " of list " + Id(id);
+}
+
+std::string SoakActor::ActOnButton()
+{
+    const std::vector<int> buttons = ControlsOf("Button");
+    if (buttons.empty()) {
+        return ActOnKey();
+    }
+    const int id = buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
+    HWND button = m_driver.FindControl(id, PanelWindow());
+    const bool alt = Chance(20);
+    if (Chance(20)) {
+        m_driver.DoubleClick(button, alt);
+        return std::string(alt ? "Alt+" : "") + "double-click button " + Id(id);
+    }
+    m_driver.Click(button, alt);
+    return std::string(alt ? "Alt+" : "") + "click button " + Id(id);
+}
+
+std::string SoakActor::ActOnKey()
+{
+    const int key = kKeys[static_cast<std::size_t>(Between(0, static_cast<int>(kKeys.size()) - 1))];
+    const bool alt = Chance(25);
+    Key(key, alt);
+    return std::string(alt ? "Alt+" : "") + "key 0x" + [&] {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02X", key);
+        return std::string(text);
+    }();
+}
+
+std::string SoakActor::ActOnBackground()
+{
+    HWND panel = PanelWindow();
+    if (panel == nullptr) {
+        return "no panel to click";
+    }
+    const RECT client = m_driver.ClientRect(panel);
+    const POINT at{Between(0, std::max(0, static_cast<int>(client.right) - 1)),
+                   Between(0, std::max(0, static_cast<int>(client.bottom) - 1))};
+    const bool alt = Chance(15);
+    m_driver.ClickAt(panel, at, alt);
+    return std::string(alt ? "Alt+" : "") + "click panel at " + std::to_string(at.x) + "," + std::to_string(at.y);
+}
+
+std::string SoakActor::TickTimers()
+{
+    std::string done = "timer ticks:";
+    for (const auto& timer : m_driver.RunningTimers()) {
+        m_driver.FireTimer(timer.window, timer.id);
+        done += " " + std::to_string(timer.id);
+    }
+    return done;
+}
+
+int SoakActor::AnswerBox(const MessageBoxRecord& box)
+{
+    ++m_tally.boxes;
+    m_actBoxes.push_back(box.text);
+    if (box.text == "Time Out !") {
+        ++m_tally.timeOuts;
+    } else if (box.text.rfind("Instrument reports error: ", 0) == 0) {
+        ++m_tally.instrumentErrors;
+    } else if (box.text == LoadResourceString(IDS_API_FAILURE)) {
+        ++m_tally.apiFailures;
+    } else if (box.text == LoadResourceString(IDS_TOO_FAST)) {
+        ++m_tally.tooFast;
+        m_problems.push_back("a driver call was refused as nested (\"" + box.text + "\")");
+    } else {
+        ++m_tally.otherBoxes;
+    }
+    // No box may open while a driver call is in progress: input from its loop
+    // could then nest a second one.
+    if (m_app.m_pInstrument != nullptr && m_app.m_pInstrument->IsBusy() != 0) {
+        m_problems.push_back("a box opened while a driver call was in progress: \"" + box.text + "\"");
+    }
+    ActInsideBox();
+    return IDOK;
+}
+
+void SoakActor::AnswerDialog(HWND dialog)
+{
+    ++m_tally.modalDialogs;
+    ActInsideBox();
+    switch (Between(0, 3)) {
+    case 0:
+        m_driver.PressKey(VK_ESCAPE);
+        break;
+    case 1:
+        m_driver.PressKey(VK_RETURN);
+        break;
+    case 2:
+        m_driver.Click(m_driver.FindControl(IDOK, dialog));
+        break;
+    default:
+        m_driver.CloseWindow(dialog);
+        break;
+    }
+}
+
+void SoakActor::ActInsideBox()
+{
+    if (m_boxDepth >= kMaxBoxDepth) {
+        return;
+    }
+    ++m_boxDepth;
+    if (m_heldSpin != nullptr && Chance(60)) {
+        ++m_tally.actsInsideBoxes;
+        m_driver.SpinRepeat(m_heldSpin, Between(1, 5));
+    }
+    if (m_heldSpin != nullptr && Chance(30)) {
+        ++m_tally.actsInsideBoxes;
+        HWND spin = m_heldSpin;
+        m_heldSpin = nullptr;
+        m_driver.SpinRelease(spin);
+    }
+    if (Chance(30) && !m_driver.RunningTimers().empty()) {
+        ++m_tally.actsInsideBoxes;
+        TickTimers();
+    }
+    --m_boxDepth;
+}

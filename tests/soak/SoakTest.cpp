@@ -1,0 +1,183 @@
+// The soak: the whole program, headless, through long random sequences of real
+// input from a fixed seed, once against the simulated instrument (non-live) and
+// once live through the driver library and the stand-in VISA, which injects
+// faults drawn from the same seed. After every act it checks what SoakChecker
+// states; a crash or a sanitizer report ends the run by itself.
+//
+//   SOAK_EVENTS  acts per run (default 300; make soak runs 20000)
+//   SOAK_SEED    the seed (default below); a failure prints the seed, the act's
+//                number and the acts before it
+//   SOAK_TRACE   non-zero: every act is printed as it is done
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "FaultPlan.h"
+#include "SoakActor.h"
+#include "SoakChecker.h"
+#include "VisaReplies.h"
+#include "app/SfpApp.h"
+#include "classlib/CWnd.h"
+#include "classlib/testing/TestDriver.h"
+#include "instrument/DriverInstrument.h"
+#include "instrument/SimulatedInstrument.h"
+#include "resources/ResourceIds.h"
+#include "resources/SfpResources.h"
+
+namespace {
+
+using classlib::testing::TestDriver;
+
+// Headless, whatever the environment says (before the first TestDriver starts Qt).
+[[maybe_unused]] const bool kOffscreen = setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
+
+constexpr unsigned kDefaultSeed = 7320;
+constexpr int kDefaultEvents = 300;
+constexpr std::size_t kActsShownOnFailure = 25;
+
+long Setting(const char* name, long fallback)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 0) : fallback;
+}
+
+std::string Joined(const std::vector<std::string>& lines, const char* separator)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : separator) + line;
+    }
+    return text;
+}
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallSfpResources();
+        const std::string base = ::testing::TempDir() + "soak_"
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_configPath = base + ".json";
+        m_logPath = base + ".log";
+        std::remove(m_logPath.c_str());
+        setenv("SIMVISA_CONFIG", m_configPath.c_str(), 1);
+        setenv("SIMVISA_LOG", m_logPath.c_str(), 1);
+        m_seed = static_cast<unsigned>(Setting("SOAK_SEED", kDefaultSeed));
+        m_events = static_cast<int>(Setting("SOAK_EVENTS", kDefaultEvents));
+        m_trace = Setting("SOAK_TRACE", 0) != 0;
+    }
+
+    // Starts the program with the stand-in VISA configured by `config` and acts
+    // m_events times, checking after each act. When an act ends the program (as
+    // System > Exit does), it is started again; at the end it is ended by Exit.
+    void Soak(const char* name, std::mt19937& random, const std::string& config, int faults, bool live)
+    {
+        std::ofstream(m_configPath) << config;
+        TestDriver driver;
+        driver.SetDesktopSize(1024, 768);
+        VisaReplies replies(m_logPath);
+        SoakTally tally;
+        std::deque<std::string> recent;
+        std::vector<std::string> problems;
+        int act = 0;
+        int starts = 0;
+        while (act < m_events && problems.empty()) {
+            auto app = std::make_unique<CSfpApp>();
+            SoakActor actor(driver, *app, random, tally);
+            SoakChecker checker(driver, *app);
+            ASSERT_TRUE(driver.Start(*app, ""));
+            ++starts;
+            if (live) {
+                ASSERT_NE(dynamic_cast<CDriverInstrument*>(app->m_pInstrument), nullptr)
+                    << "the program did not go live";
+            } else {
+                ASSERT_NE(dynamic_cast<CSimulatedInstrument*>(app->m_pInstrument), nullptr);
+            }
+            Record(recent, "start-up " + std::to_string(starts) + Boxes(actor));
+            problems = checker.AfterAct();
+            while (act < m_events && problems.empty()) {
+                ++act;
+                replies.SkipToEnd();
+                const std::string done = actor.Act();
+                Record(recent, "#" + std::to_string(act) + " " + done + Boxes(actor));
+                if (driver.MainWindow() == nullptr && actor.LastActMayExit()) {
+                    EXPECT_EQ(driver.WaitCursorDepth(), 0) << "after the program ended";
+                    break; // the user quit; start again
+                }
+                problems = actor.ProblemsOfLastAct();
+                for (const std::string& problem : checker.AfterAct()) {
+                    problems.push_back(problem);
+                }
+                if (problems.empty() && actor.LastActWasRefresh() && actor.BoxesOfLastAct().empty()) {
+                    const VisaTraffic traffic = live ? replies.NewTraffic() : VisaTraffic{};
+                    if (checker.RefreshDone(traffic)) {
+                        problems = checker.AfterRefresh(actor.LastActWasSync() ? traffic.replies
+                                                                                : std::map<std::string, std::string>{});
+                        ++tally.refreshesChecked;
+                    }
+                }
+            }
+            if (problems.empty() && driver.MainWindow() != nullptr) {
+                driver.ChooseMenu(ID_SYSTEM_EXIT);
+                EXPECT_EQ(driver.MainWindow(), nullptr) << "System > Exit left the main window";
+                EXPECT_EQ(driver.WaitCursorDepth(), 0);
+            }
+        }
+        ASSERT_TRUE(problems.empty()) << name << " soak, seed " << m_seed << ", " << m_events << " events:\n  "
+                                      << Joined(problems, "\n  ") << "\nafter these acts:\n  "
+                                      << Joined({recent.begin(), recent.end()}, "\n  ");
+
+        std::printf("soak %s, seed %u: %ld acts survived in %d runs of the program (%ld acts from inside boxes); "
+                    "%ld message boxes: %ld time-outs, %ld instrument errors, %ld API failures, %ld others; "
+                    "%ld modal dialogs; %ld refreshes compared value by value; %d faults configured\n",
+                    name, m_seed, tally.acts, starts, tally.actsInsideBoxes, tally.boxes, tally.timeOuts,
+                    tally.instrumentErrors, tally.apiFailures, tally.otherBoxes, tally.modalDialogs,
+                    tally.refreshesChecked, faults);
+    }
+
+    void Record(std::deque<std::string>& recent, const std::string& what) const
+    {
+        recent.push_back(what);
+        if (recent.size() > kActsShownOnFailure) {
+            recent.pop_front();
+        }
+        if (m_trace) {
+            std::printf("%s\n", what.c_str());
+        }
+    }
+
+    static std::string Boxes(SoakActor& actor)
+    {
+        const std::vector<std::string>& boxes = actor.BoxesOfLastAct();
+        return boxes.empty() ? std::string() : " [boxes: " + Joined(boxes, " / ") + "]";
+    }
+
+    std::string m_configPath;
+    std::string m_logPath;
+    unsigned m_seed = kDefaultSeed;
+    int m_events = kDefaultEvents;
+    bool m_trace = false;
+};
+
+TEST_F(SoakTest, NonLiveAgainstTheSimulatedInstrument)
+{
+    // No resource to find: the program says so and runs non-live.
+    std::mt19937 random(m_seed);
+    Soak("non-live", random, R"({"resources": []})", 0, false);
+}
+
+TEST_F(SoakTest, LiveWithFaultsInjectedByTheStandInVisa)
+{
+    std::mt19937 random(m_seed + 1);
+    const FaultPlan plan = DrawFaultPlan(random, m_events);
+    Soak("live", random, plan.json, plan.faults, true);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+// The stand-in VISA's message log as the soak reads it after a Sync or Reset:
+// what was written since the last look, and each query with the reply read
+// right after it.
+#ifndef SFP_TESTS_SOAK_VISAREPLIES_H
+#define SFP_TESTS_SOAK_VISAREPLIES_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct VisaTraffic {
+    std::vector<std::string> writes;
+    // Query -> the last reply it got. A query whose read failed has no reply
+    // line and is left out.
+    std::map<std::string, std::string> replies;
+};
+
+class VisaReplies {
+public:
+    explicit VisaReplies(std::string path) : m_path(std::move(path)) {}
+
+    // Skips what the log holds so far.
+    void SkipToEnd();
+    // The lines appended since the last call.
+    VisaTraffic NewTraffic();
+
+private:
+    std::string m_path;
+    std::streamoff m_offset = 0;
+};
+
+#endif
