@@ -36,11 +36,6 @@ const std::vector<std::string> kOddEntries = {"", "-", ".", "abc", "INF", "inf",
 const std::vector<std::string> kNames = {"SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC", "sinc",
                                          "USER1", "A;B", "NAME_TOO_LONG_FOR_IT", "", "CARDIAC2", " SINC"};
 
-std::string Id(int id)
-{
-    return std::to_string(id);
-}
-
 } // namespace
 
 SoakActor::SoakActor(TestDriver& driver, CSfpApp& app, std::mt19937& random, SoakTally& tally)
@@ -48,6 +43,12 @@ SoakActor::SoakActor(TestDriver& driver, CSfpApp& app, std::mt19937& random, Soa
 {
     m_driver.OnMessageBox([this](const MessageBoxRecord& box) { return AnswerBox(box); });
     m_driver.OnModalDialog([this](HWND dialog) { AnswerDialog(dialog); });
+}
+
+SoakActor::~SoakActor()
+{
+    m_driver.OnMessageBox(nullptr);
+    m_driver.OnModalDialog(nullptr);
 }
 
 int SoakActor::Between(int low, int high)
@@ -115,7 +116,7 @@ std::string SoakActor::RandomEntry()
         const double mantissa = std::uniform_real_distribution<double>(1, 10)(m_random);
         const double value = (Chance(15) ? -1 : 1) * mantissa * std::pow(10.0, Between(-5, 8));
         std::snprintf(text, sizeof text, Chance(50) ? "%g" : "%.4f", value);
-        return text + kSuffixes[static_cast<std::size_t>(Between(0, static_cast<int>(kSuffixes.size()) - 1))];
+        return text + Pick(kSuffixes);
     }
     case 5:
     case 6:
@@ -123,13 +124,13 @@ std::string SoakActor::RandomEntry()
     case 7:
         return std::string(static_cast<std::size_t>(Between(20, 300)), Chance(50) ? '9' : '1');
     default:
-        return kOddEntries[static_cast<std::size_t>(Between(0, static_cast<int>(kOddEntries.size()) - 1))];
+        return Pick(kOddEntries);
     }
 }
 
 std::string SoakActor::RandomName()
 {
-    return kNames[static_cast<std::size_t>(Between(0, static_cast<int>(kNames.size()) - 1))];
+    return Pick(kNames);
 }
 
 std::string SoakActor::Act()
@@ -179,7 +180,7 @@ std::string SoakActor::ActOnMenu()
     };
     const int which = Between(1, 100);
     if (which <= 50) {
-        const auto& [command, name] = panels[static_cast<std::size_t>(Between(0, 6))];
+        const auto& [command, name] = Pick(panels);
         m_driver.ChooseMenu(command);
         return std::string("menu Panels > ") + name;
     }
@@ -217,20 +218,20 @@ std::string SoakActor::ActOnEdit()
     if (edits.empty()) {
         return ActOnKey();
     }
-    const int id = edits[static_cast<std::size_t>(Between(0, static_cast<int>(edits.size()) - 1))];
+    const int id = Pick(edits);
     HWND edit = m_driver.FindControl(id, PanelWindow());
     const std::string text = IsNameEdit(id) ? RandomName() : RandomEntry();
     const int how = Between(1, 100);
     if (how <= 15) {
         m_driver.FocusControl(edit, true);
-        return "Alt+focus edit " + Id(id);
+        return "Alt+focus edit " + std::to_string(id);
     }
     if (how <= 25) {
         m_driver.TypeText(edit, text);
-        return "type into edit " + Id(id) + " '" + text + "' (kept)";
+        return "type into edit " + std::to_string(id) + " '" + text + "' (kept)";
     }
     m_driver.SetEditText(edit, text);
-    std::string done = "set edit " + Id(id) + " to '" + text + "'";
+    std::string done = "set edit " + std::to_string(id) + " to '" + text + "'";
     const int then = Between(1, 100);
     if (then <= 60) {
         Key(VK_RETURN);
@@ -256,10 +257,10 @@ std::string SoakActor::ActOnSpin()
     if (spins.empty()) {
         return ActOnButton();
     }
-    const int id = spins[static_cast<std::size_t>(Between(0, static_cast<int>(spins.size()) - 1))];
+    const int id = Pick(spins);
     HWND spin = m_driver.FindControl(id, PanelWindow());
     const bool up = Chance(50);
-    std::string done = "spin " + Id(id) + (up ? " up" : " down");
+    std::string done = "spin " + std::to_string(id) + (up ? " up" : " down");
     m_driver.SpinPress(spin, up);
     m_heldSpin = spin;
     int repeats = Chance(30) ? 0 : Between(1, 40);
@@ -291,17 +292,17 @@ std::string SoakActor::ActOnList()
     if (lists.empty()) {
         return ActOnButton();
     }
-    const int id = lists[static_cast<std::size_t>(Between(0, static_cast<int>(lists.size()) - 1))];
+    const int id = Pick(lists);
     HWND list = m_driver.FindControl(id, PanelWindow());
     const bool alt = Chance(20);
     if (Chance(20)) {
         m_driver.OpenList(list, alt);
-        return std::string(alt ? "Alt+" : "") + "open list " + Id(id);
+        return std::string(alt ? "Alt+" : "") + "open list " + std::to_string(id);
     }
     const int entries = static_cast<int>(m_driver.ListEntries(list).size());
     const int index = Between(0, std::max(0, entries - 1));
     m_driver.ChooseListEntry(list, index, alt);
-    return std::string(alt ? "Alt+" : "") + "choose entry " + std::to_string(index) + " of list " + Id(id);
+    return std::string(alt ? "Alt+" : "") + "choose entry " + std::to_string(index) + " of list " + std::to_string(id);
 }
 
 std::string SoakActor::ActOnButton()
@@ -310,20 +311,20 @@ std::string SoakActor::ActOnButton()
     if (buttons.empty()) {
         return ActOnKey();
     }
-    const int id = buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
+    const int id = Pick(buttons);
     HWND button = m_driver.FindControl(id, PanelWindow());
     const bool alt = Chance(20);
     if (Chance(20)) {
         m_driver.DoubleClick(button, alt);
-        return std::string(alt ? "Alt+" : "") + "double-click button " + Id(id);
+        return std::string(alt ? "Alt+" : "") + "double-click button " + std::to_string(id);
     }
     m_driver.Click(button, alt);
-    return std::string(alt ? "Alt+" : "") + "click button " + Id(id);
+    return std::string(alt ? "Alt+" : "") + "click button " + std::to_string(id);
 }
 
 std::string SoakActor::ActOnKey()
 {
-    const int key = kKeys[static_cast<std::size_t>(Between(0, static_cast<int>(kKeys.size()) - 1))];
+    const int key = Pick(kKeys);
     const bool alt = Chance(25);
     Key(key, alt);
     return std::string(alt ? "Alt+" : "") + "key 0x" + [&] {

@@ -39,6 +39,10 @@ class SoakActor {
 public:
     // Takes over the driver's message-box and modal-dialog answers; counts into `tally`.
     SoakActor(classlib::testing::TestDriver& driver, CSfpApp& app, std::mt19937& random, SoakTally& tally);
+    ~SoakActor(); // gives the driver its default answers back
+
+    SoakActor(const SoakActor&) = delete;
+    SoakActor& operator=(const SoakActor&) = delete;
 
     // One random act; returns what it was, for the record of a failing run.
     std::string Act();
@@ -79,6 +83,11 @@ private:
 
     int Between(int low, int high);
     bool Chance(int percent);
+    template <class T>
+    const T& Pick(const std::vector<T>& choices)
+    {
+        return choices[static_cast<std::size_t>(Between(0, static_cast<int>(choices.size()) - 1))];
+    }
     std::string RandomEntry();
     std::string RandomName();
 

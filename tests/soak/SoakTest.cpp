@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "FaultPlan.h"
 #include "SoakActor.h"
 #include "SoakChecker.h"
@@ -62,8 +64,9 @@ protected:
     void SetUp() override
     {
         InstallSfpResources();
+        // Of this process alone: runs side by side must not share a log.
         const std::string base = ::testing::TempDir() + "soak_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid());
         m_configPath = base + ".json";
         m_logPath = base + ".log";
         std::remove(m_logPath.c_str());
@@ -72,6 +75,12 @@ protected:
         m_seed = static_cast<unsigned>(Setting("SOAK_SEED", kDefaultSeed));
         m_events = static_cast<int>(Setting("SOAK_EVENTS", kDefaultEvents));
         m_trace = Setting("SOAK_TRACE", 0) != 0;
+    }
+
+    void TearDown() override
+    {
+        std::remove(m_configPath.c_str());
+        std::remove(m_logPath.c_str());
     }
 
     // Starts the program with the stand-in VISA configured by `config` and acts
@@ -121,6 +130,10 @@ protected:
                         problems = checker.AfterRefresh(actor.LastActWasSync() ? traffic.replies
                                                                                 : std::map<std::string, std::string>{});
                         ++tally.refreshesChecked;
+                        if (!problems.empty() && live) {
+                            problems.push_back("the instrument's traffic in that act:\n    "
+                                               + Joined(traffic.lines, "\n    "));
+                        }
                     }
                 }
             }

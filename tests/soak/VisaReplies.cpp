@@ -18,6 +18,7 @@ VisaTraffic VisaReplies::NewTraffic()
     std::string query; // the query written last, while its reply is still to come
     for (std::string line; std::getline(log, line) && !log.eof();) {
         m_offset = log.tellg();
+        traffic.lines.push_back(line);
         const std::string::size_type written = line.find(" > ");
         const std::string::size_type read = line.find(" < ");
         if (written != std::string::npos && (read == std::string::npos || written < read)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct VisaTraffic {
+    std::vector<std::string> lines;   // as logged
     std::vector<std::string> writes;
     // Query -> the last reply it got. A query whose read failed has no reply
     // line and is left out.
