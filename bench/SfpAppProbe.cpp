@@ -2,8 +2,8 @@
 // that watches it from outside the program's code and reports on standard output:
 //
 //   SFP_PROBE_MODE=startup  "painted_ns T": the CLOCK_MONOTONIC time at which the
-//                           Main panel had been painted for the first time; then
-//                           the program exits.
+//                           Main panel had been painted for the first time, and
+//                           "live 0|1"; then the program exits.
 //   SFP_PROBE_MODE=idle     the program's message loop runs idle for a window of
 //                           SFP_PROBE_IDLE_SECONDS; then System > Sync meets the
 //                           time-out that SIMVISA_CONFIG injects, the error report
@@ -27,6 +27,7 @@
 #include "app/SfpApp.h"
 #include "classlib/CWinApp.h"
 #include "classlib/CWnd.h"
+#include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 
@@ -72,6 +73,7 @@ public:
         const BOOL started = CSfpApp::InitInstance();
         PaintTopLevelWindows();
         std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+        std::printf("live %d\n", m_pInstrument != nullptr ? m_pInstrument->IsLive() : 0);
         std::fflush(stdout);
         if (Environment("SFP_PROBE_MODE", "startup") != "idle") {
             PrintReports();
@@ -86,6 +88,7 @@ public:
 
 private:
     static constexpr int kSettleMs = 300;
+    static constexpr int kNoReportMs = 2000;
 
     // Runs `then` with the wake-ups and messages of one idle window from now.
     template <class Then>
@@ -109,6 +112,13 @@ private:
                 QTimer::singleShot(kSettleMs, [this] { MeasureAfterError(); });
             });
             m_pMainWnd->PostMessage(WM_COMMAND, ID_SYSTEM_SYNC);
+            // Without a report (the fault did not strike) the second window starts anyway.
+            QTimer::singleShot(kNoReportMs, [this] {
+                if (m_answerer->Texts().empty()) {
+                    m_answerer->OnAnswered(nullptr);
+                    MeasureAfterError();
+                }
+            });
         });
     }
 

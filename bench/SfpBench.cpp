@@ -132,6 +132,7 @@ void WriteFile(const std::string& path, const std::string& text)
 struct StartUpConfig {
     const char* name;
     const char* program;
+    int live; // what the program must have come up as; -1: not the program
     Changes changes;
     std::vector<double> milliseconds;
     std::vector<double> peakMiB;
@@ -142,9 +143,9 @@ void StartUp()
 {
     const int runs = std::max(1, std::atoi(Setting("BENCH_RUNS", "7").c_str()));
     std::vector<StartUpConfig> configs = {
-        {"bare Qt window", "bench_qt_reference", {}, {}, {}, {}},
-        {"non-live (no VISA found)", "bench_sfp_app", {}, {}, {}, {}},
-        {"live (stand-in VISA, simulated R7320)", "bench_sfp_app", {{"LD_LIBRARY_PATH", g_simvisa}}, {}, {}, {}},
+        {"bare Qt window", "bench_qt_reference", -1, {}, {}, {}, {}},
+        {"non-live (no VISA found)", "bench_sfp_app", 0, {}, {}, {}, {}},
+        {"live (stand-in VISA, simulated R7320)", "bench_sfp_app", 1, {{"LD_LIBRARY_PATH", g_simvisa}}, {}, {}, {}},
     };
     // Taken in turns, so that a slow moment of the machine falls on all of them.
     for (int run = 0; run < runs; ++run) {
@@ -152,6 +153,9 @@ void StartUp()
             const ProbeRun probe = RunProbe(config.program, config.changes);
             const Figures figures = FiguresOf(probe);
             const double painted = Number(figures, "painted_ns");
+            if (config.live >= 0 && Number(figures, "live") != config.live) {
+                Fail(std::string(config.name) + ": the program came up " + (config.live ? "non-live" : "live"));
+            }
             if (figures.count("report") != 0) {
                 config.boxes = figures.at("report");
             }
@@ -244,10 +248,13 @@ void Idle()
     std::remove(config.c_str());
     std::remove(log.c_str());
 
+    if (program.count("report") == 0) {
+        Fail("the idle probe's Sync met no fault: no error report to measure after");
+    }
     const double window = Number(program, "window_s");
     const double referenceWakeups = Number(reference, "idle_wakeups") / Number(reference, "window_s");
     std::printf("\nIdle, live: %.1f s of the message loop before and after the first error report (\"%s\")\n",
-                window, program.count("report") ? program.at("report").c_str() : "none");
+                window, program.at("report").c_str());
     Row("wake-ups/s before the first error report", Number(program, "before_wakeups") / window, "/s",
         "bare Qt window, idle", referenceWakeups);
     Row("wake-ups/s after it (design: + 1/s, timer 1)", Number(program, "after_wakeups") / window, "/s",
