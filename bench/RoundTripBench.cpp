@@ -39,19 +39,15 @@ const std::vector<const char*> kSyncAllQueries = {
     std::exit(1);
 }
 
-// The median over the repetitions of the time per call of `body`, in microseconds.
+// Time per call of `body` over `calls` calls, in microseconds.
 template <class Body>
-double MicrosecondsPerCall(int repetitions, int calls, Body body)
+double MicrosecondsPerCall(int calls, Body body)
 {
-    std::vector<double> perCall;
-    for (int r = 0; r < repetitions; ++r) {
-        const std::int64_t start = bench::MonotonicNs();
-        for (int i = 0; i < calls; ++i) {
-            body();
-        }
-        perCall.push_back(static_cast<double>(bench::MonotonicNs() - start) / 1000.0 / calls);
+    const std::int64_t start = bench::MonotonicNs();
+    for (int i = 0; i < calls; ++i) {
+        body();
     }
-    return bench::Median(perCall);
+    return static_cast<double>(bench::MonotonicNs() - start) / 1000.0 / calls;
 }
 
 } // namespace
@@ -90,48 +86,53 @@ int main()
             Fail("driver query failed");
         }
     };
-    const double detected = MicrosecondsPerCall(kRepetitions, queries, driverQuery);
-    detectErrors(*session, VI_FALSE);
-    const double undetected = MicrosecondsPerCall(kRepetitions, queries, driverQuery);
-    detectErrors(*session, VI_TRUE);
-
     const int raw = raw_scpi_connect(port);
     if (raw < 0) {
         Fail("plain client cannot connect");
     }
     char reply[256];
-    const double plain = MicrosecondsPerCall(kRepetitions, queries, [&] {
-        if (raw_scpi_query(raw, "FREQ?", reply, sizeof reply) != 0) {
+    auto plainQuery = [&](const char* query) {
+        if (raw_scpi_query(raw, query, reply, sizeof reply) != 0) {
             Fail("plain client query failed");
         }
-    });
+    };
 
-    double syncAll = 0;
+    // The three take turns, so that a slow moment of the machine falls on all of them.
+    std::vector<double> detected, undetected, plain;
+    for (int r = 0; r < kRepetitions; ++r) {
+        detected.push_back(MicrosecondsPerCall(queries, driverQuery));
+        detectErrors(*session, VI_FALSE);
+        undetected.push_back(MicrosecondsPerCall(queries, driverQuery));
+        detectErrors(*session, VI_TRUE);
+        plain.push_back(MicrosecondsPerCall(queries, [&] { plainQuery("FREQ?"); }));
+    }
+
+    std::vector<double> syncAll, plainSync;
     {
         CDriverInstrument instrument(*session, library);
-        syncAll = MicrosecondsPerCall(kSyncRepetitions, 1, [&] {
-            try {
-                instrument.SyncAll();
-            } catch (const CUserException&) {
-                Fail("SyncAll failed with status " + std::to_string(instrument.GetLastStatus()));
-            }
-        });
-    } // closes the session
-    const double plainSync = MicrosecondsPerCall(kSyncRepetitions, 1, [&] {
-        for (const char* query : kSyncAllQueries) {
-            if (raw_scpi_query(raw, query, reply, sizeof reply) != 0) {
-                Fail("plain client query failed");
-            }
+        for (int r = 0; r < kSyncRepetitions; ++r) {
+            syncAll.push_back(MicrosecondsPerCall(1, [&] {
+                try {
+                    instrument.SyncAll();
+                } catch (const CUserException&) {
+                    Fail("SyncAll failed with status " + std::to_string(instrument.GetLastStatus()));
+                }
+            }));
+            plainSync.push_back(MicrosecondsPerCall(1, [&] {
+                for (const char* query : kSyncAllQueries) {
+                    plainQuery(query);
+                }
+            }));
         }
-    });
+    } // closes the session
     raw_scpi_close(raw);
     simulator.Terminate();
     simulator.Wait();
 
     std::printf("queries %d\nrepetitions %d\n", queries, kRepetitions);
-    std::printf("query_driver_us %.2f\nquery_driver_nodetect_us %.2f\nquery_plain_us %.2f\n", detected, undetected,
-                plain);
+    std::printf("query_driver_us %.2f\nquery_driver_nodetect_us %.2f\nquery_plain_us %.2f\n",
+                bench::Median(detected), bench::Median(undetected), bench::Median(plain));
     std::printf("syncall_queries %zu\nsyncall_driver_us %.1f\nsyncall_plain_us %.1f\n", kSyncAllQueries.size(),
-                syncAll, plainSync);
+                bench::Median(syncAll), bench::Median(plainSync));
     return 0;
 }
