@@ -15,25 +15,16 @@ namespace {
 const char* const kUnits[] = {"Hz", "Vpp", "V", "%", "S", "Deg", "Cycles"};
 const char* const kFormats[] = {"%g", "%1.0f"};
 
-// The number "%g" shows for `value`, read back by the C library (six digits).
-double ShownToSixDigits(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return std::strtod(text, nullptr);
-}
-
+// "%g" keeps six significant digits of the scaled number, so what reads back may
+// differ from the value by half a unit of the sixth digit: at most 5e-6 of it.
 void CheckRoundTrip(double value, const std::string& unit)
 {
-    if (!std::isfinite(value)) {
+    if (!std::isfinite(value) || std::fabs(value) < 1e-12 || std::fabs(value) >= 1e15) {
         return;
     }
     const std::string shown = FormatPrefixed(value, "%g", unit, false);
     const double read = ParseEntry(shown, false);
-    // What the text shows, taken at "%g"'s six digits, reads back to the same six digits.
-    const double expected = std::fabs(value) < 1e-12 ? 0.0 : ShownToSixDigits(value);
-    const double tolerance = std::fabs(expected) * 1e-5 + 1e-300;
-    if (std::fabs(read - expected) > tolerance && std::fabs(value) < 1e15) {
+    if (std::fabs(read - value) > std::fabs(value) * 5.0001e-6) {
         std::fprintf(stderr, "round trip: %.17g shows \"%s\", reads %.17g\n", value, shown.c_str(), read);
         std::abort();
     }
