@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "classlib/CWnd.h"
+#include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 #include "widgets/PanelDialog.h"
 #include "widgets/PanelTitle.h"
@@ -71,7 +72,7 @@ bool LiveProgramFixture::Start(const std::string& commandLine)
 
 HWND LiveProgramFixture::MainPanel() const
 {
-    return driver.FindDialog(mainpanel::kTemplate);
+    return driver.FindDialog(IDD_MAIN_PANEL);
 }
 
 HWND LiveProgramFixture::Item(int id) const

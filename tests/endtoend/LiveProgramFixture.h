@@ -10,21 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "PanelControlIds.h"
 #include "app/SfpApp.h"
 #include "classlib/testing/TestDriver.h"
-
-// Controls of the Main panel (template 103).
-namespace mainpanel {
-constexpr unsigned kTemplate = 103;
-constexpr int kActiveLamp = 1004;
-constexpr int kAddressBox = 1011;
-constexpr int kFunctionList = 1056;
-constexpr int kFrequency = 1057;
-constexpr int kAmplitude = 1060;
-constexpr int kLoad = 1063;
-constexpr int kDuty = 1064;
-constexpr int kRampIndex = 3;
-} // namespace mainpanel
 
 constexpr COLORREF kLiveGreen = RGB(0, 255, 0);
 

@@ -3,27 +3,15 @@
 // read-backs after each kind of change.
 #include <ostream>
 
-#include "PanelFixture.h"
+#include "PanelCases.h"
+#include "PanelControlIds.h"
 #include "classlib/CWnd.h"
 #include "panels/MainPanelDlg.h"
 #include "widgets/PanelTitle.h"
 
 namespace {
 
-constexpr int kActiveLamp = 1004;
-constexpr int kAddressBox = 1011;
-constexpr int kFunctionList = 1056;
-constexpr int kFrequency = 1057;
-constexpr int kFrequencySpin = 1058;
-constexpr int kAmplitudeSpin = 1059;
-constexpr int kAmplitude = 1060;
-constexpr int kOffsetSpin = 1061;
-constexpr int kOffset = 1062;
-constexpr int kLoad = 1063;
-constexpr int kDuty = 1064;
-constexpr int kDutySpin = 1065;
-constexpr int kName = 1066;
-constexpr int kNameSpin = 1067;
+using namespace mainpanel;
 
 constexpr COLORREF kDarkGrey = RGB(64, 64, 64);
 
@@ -82,7 +70,8 @@ TEST_F(MainPanelTest, AFailedAddressIsReportedAndThePanelIsStillBuilt)
     EXPECT_EQ(Text(kFrequency), "1 kHz");
 }
 
-struct SpinCase {
+// One press of an arrow at a given output load (a held arrow is a SpinCase).
+struct StepCase {
     short load; // 1: 50 ohms, 0: open
     int edit;
     int spin;
@@ -91,16 +80,16 @@ struct SpinCase {
     const char* shown;
 };
 
-void PrintTo(const SpinCase& c, std::ostream* os)
+void PrintTo(const StepCase& c, std::ostream* os)
 {
     *os << c.start << (c.up ? " up" : " down") << " in " << c.edit << (c.load ? " at 50 ohms" : " open");
 }
 
-class MainSpinTest : public MainPanelTest, public ::testing::WithParamInterface<SpinCase> {};
+class MainSpinTest : public MainPanelTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(MainSpinTest, OneArrowPressStepsWithinTheLimitsAndSendsNothing)
 {
-    const SpinCase& c = GetParam();
+    const StepCase& c = GetParam();
     instrument->SetOutputLoad(c.load);
     Open<CMainPanelDlg>();
     Type(c.edit, c.start);
@@ -112,80 +101,65 @@ TEST_P(MainSpinTest, OneArrowPressStepsWithinTheLimitsAndSendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(Steps, MainSpinTest, ::testing::Values(
     // Frequency: the ladder, at most 15 MHz, at least 100 uHz.
-    SpinCase{1, kFrequency, kFrequencySpin, "9 M", true, "10 MHz"},
-    SpinCase{1, kFrequency, kFrequencySpin, "10 M", true, "15 MHz"},
-    SpinCase{1, kFrequency, kFrequencySpin, "15 M", true, "15 MHz"},
-    SpinCase{1, kFrequency, kFrequencySpin, "2 k", false, "1 kHz"},
-    SpinCase{1, kFrequency, kFrequencySpin, "100 u", false, "100 uHz"},
+    StepCase{1, kFrequency, kFrequencySpin, "9 M", true, "10 MHz"},
+    StepCase{1, kFrequency, kFrequencySpin, "10 M", true, "15 MHz"},
+    StepCase{1, kFrequency, kFrequencySpin, "15 M", true, "15 MHz"},
+    StepCase{1, kFrequency, kFrequencySpin, "2 k", false, "1 kHz"},
+    StepCase{1, kFrequency, kFrequencySpin, "100 u", false, "100 uHz"},
     // Amplitude: the ladder within the load's limits.
-    SpinCase{1, kAmplitude, kAmplitudeSpin, "9", true, "10 Vpp"},
-    SpinCase{1, kAmplitude, kAmplitudeSpin, "10", true, "10 Vpp"},
-    SpinCase{1, kAmplitude, kAmplitudeSpin, "60 m", false, "50 mVpp"},
-    SpinCase{0, kAmplitude, kAmplitudeSpin, "10", true, "20 Vpp"},
-    SpinCase{0, kAmplitude, kAmplitudeSpin, "20", true, "20 Vpp"},
-    SpinCase{0, kAmplitude, kAmplitudeSpin, "100 m", false, "100 mVpp"},
+    StepCase{1, kAmplitude, kAmplitudeSpin, "9", true, "10 Vpp"},
+    StepCase{1, kAmplitude, kAmplitudeSpin, "10", true, "10 Vpp"},
+    StepCase{1, kAmplitude, kAmplitudeSpin, "60 m", false, "50 mVpp"},
+    StepCase{0, kAmplitude, kAmplitudeSpin, "10", true, "20 Vpp"},
+    StepCase{0, kAmplitude, kAmplitudeSpin, "20", true, "20 Vpp"},
+    StepCase{0, kAmplitude, kAmplitudeSpin, "100 m", false, "100 mVpp"},
     // Offset: zero is stepped over.
-    SpinCase{1, kOffset, kOffsetSpin, "0", true, "1 mV"},
-    SpinCase{1, kOffset, kOffsetSpin, "0", false, "-1 mV"},
-    SpinCase{1, kOffset, kOffsetSpin, "1 m", false, "900 uV"},
-    SpinCase{1, kOffset, kOffsetSpin, "900 u", false, "-1 mV"},
-    SpinCase{1, kOffset, kOffsetSpin, "-1 m", false, "-2 mV"},
-    SpinCase{1, kOffset, kOffsetSpin, "-1 m", true, "-900 uV"},
-    SpinCase{1, kOffset, kOffsetSpin, "-900 u", true, "1 mV"},
-    SpinCase{1, kOffset, kOffsetSpin, "4", true, "5 V"},
-    SpinCase{1, kOffset, kOffsetSpin, "5", true, "5 V"},
-    SpinCase{1, kOffset, kOffsetSpin, "-4", false, "-5 V"},
-    SpinCase{0, kOffset, kOffsetSpin, "9", true, "10 V"},
-    SpinCase{0, kOffset, kOffsetSpin, "-10", false, "-10 V"},
+    StepCase{1, kOffset, kOffsetSpin, "0", true, "1 mV"},
+    StepCase{1, kOffset, kOffsetSpin, "0", false, "-1 mV"},
+    StepCase{1, kOffset, kOffsetSpin, "1 m", false, "900 uV"},
+    StepCase{1, kOffset, kOffsetSpin, "900 u", false, "-1 mV"},
+    StepCase{1, kOffset, kOffsetSpin, "-1 m", false, "-2 mV"},
+    StepCase{1, kOffset, kOffsetSpin, "-1 m", true, "-900 uV"},
+    StepCase{1, kOffset, kOffsetSpin, "-900 u", true, "1 mV"},
+    StepCase{1, kOffset, kOffsetSpin, "4", true, "5 V"},
+    StepCase{1, kOffset, kOffsetSpin, "5", true, "5 V"},
+    StepCase{1, kOffset, kOffsetSpin, "-4", false, "-5 V"},
+    StepCase{0, kOffset, kOffsetSpin, "9", true, "10 V"},
+    StepCase{0, kOffset, kOffsetSpin, "-10", false, "-10 V"},
     // Duty cycle: by one, 20 to 80.
-    SpinCase{1, kDuty, kDutySpin, "79", true, "80 %"},
-    SpinCase{1, kDuty, kDutySpin, "80", true, "80 %"},
-    SpinCase{1, kDuty, kDutySpin, "21", false, "20 %"},
-    SpinCase{1, kDuty, kDutySpin, "20", false, "20 %"}));
+    StepCase{1, kDuty, kDutySpin, "79", true, "80 %"},
+    StepCase{1, kDuty, kDutySpin, "80", true, "80 %"},
+    StepCase{1, kDuty, kDutySpin, "21", false, "20 %"},
+    StepCase{1, kDuty, kDutySpin, "20", false, "20 %"}));
 
-struct ReadBackCase {
-    const char* what;
-    void (*act)(PanelFixture& test);
-    Calls traffic;
-};
-
-void PrintTo(const ReadBackCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class MainReadBackTest : public MainPanelTest, public ::testing::WithParamInterface<ReadBackCase> {};
+class MainReadBackTest : public PanelCaseTest<ChangeCase> {};
 
 TEST_P(MainReadBackTest, EachChangeReadsBackItsOwnControlsInOrder)
 {
-    const ReadBackCase& c = GetParam();
-    Open<CMainPanelDlg>();
-    c.act(*this);
-    EXPECT_EQ(Traffic(), c.traffic);
-    EXPECT_TRUE(driver.MessageBoxes().empty());
+    RunCase(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, MainReadBackTest, ::testing::Values(
-    ReadBackCase{"frequency Enter", [](PanelFixture& t) { t.Commit(kFrequency, "2 k"); },
-                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
-    ReadBackCase{"frequency spin", [](PanelFixture& t) { t.Spin(kFrequencySpin, true); },
-                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
-    ReadBackCase{"amplitude Enter", [](PanelFixture& t) { t.Commit(kAmplitude, "200 m"); },
-                 {"SetAmplitude(0.2)", "GetAmplitude(1)"}},
-    ReadBackCase{"amplitude spin", [](PanelFixture& t) { t.Spin(kAmplitudeSpin, true); },
-                 {"SetAmplitude(0.2)", "GetAmplitude(1)", "GetOffset(1)"}},
-    ReadBackCase{"offset spin", [](PanelFixture& t) { t.Spin(kOffsetSpin, true); },
-                 {"SetOffset(0.001)", "GetOffset(1)"}},
-    ReadBackCase{"duty cycle spin", [](PanelFixture& t) { t.Spin(kDutySpin, false); },
-                 {"SetDutyCycle(49)", "GetDutyCycle(1)"}},
-    ReadBackCase{"name spin", [](PanelFixture& t) { t.Spin(kNameSpin, false); },
-                 {"SetUserWaveform(NEG_RAMP)", "GetUserWaveform(1)"}},
-    ReadBackCase{"function DC",
-                 [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kFunctionList), 6); },
-                 {"SetFunction(6)", "GetFrequency(1)", "GetOffset(1)", "GetAmplitude(1)", "GetDutyCycle(1)"}},
-    ReadBackCase{"load",
-                 [](PanelFixture& t) { t.driver.Click(t.Item(kLoad)); },
-                 {"SetOutputLoad(0)", "GetOutputLoad(1)", "GetOffset(1)", "GetAmplitude(1)"}}));
+    ChangeCase{"frequency Enter", Panel::Main, [](PanelFixture& t) { t.Commit(kFrequency, "2 k"); },
+               {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+    ChangeCase{"frequency spin", Panel::Main, [](PanelFixture& t) { t.Spin(kFrequencySpin, true); },
+               {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+    ChangeCase{"amplitude Enter", Panel::Main, [](PanelFixture& t) { t.Commit(kAmplitude, "200 m"); },
+               {"SetAmplitude(0.2)", "GetAmplitude(1)"}},
+    ChangeCase{"amplitude spin", Panel::Main, [](PanelFixture& t) { t.Spin(kAmplitudeSpin, true); },
+               {"SetAmplitude(0.2)", "GetAmplitude(1)", "GetOffset(1)"}},
+    ChangeCase{"offset spin", Panel::Main, [](PanelFixture& t) { t.Spin(kOffsetSpin, true); },
+               {"SetOffset(0.001)", "GetOffset(1)"}},
+    ChangeCase{"duty cycle spin", Panel::Main, [](PanelFixture& t) { t.Spin(kDutySpin, false); },
+               {"SetDutyCycle(49)", "GetDutyCycle(1)"}},
+    ChangeCase{"name spin", Panel::Main, [](PanelFixture& t) { t.Spin(kNameSpin, false); },
+               {"SetUserWaveform(NEG_RAMP)", "GetUserWaveform(1)"}},
+    ChangeCase{"function DC", Panel::Main,
+               [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kFunctionList), 6); },
+               {"SetFunction(6)", "GetFrequency(1)", "GetOffset(1)", "GetAmplitude(1)", "GetDutyCycle(1)"}},
+    ChangeCase{"load", Panel::Main,
+               [](PanelFixture& t) { t.driver.Click(t.Item(kLoad)); },
+               {"SetOutputLoad(0)", "GetOutputLoad(1)", "GetOffset(1)", "GetAmplitude(1)"}}));
 
 TEST_F(MainPanelTest, TheLoadToggleShowsWhatTheInstrumentReports)
 {

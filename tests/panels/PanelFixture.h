@@ -1,6 +1,6 @@
 // Runs each panel test headless with the program's resources, a main window of
 // its own (a plain frame with the program's menu) and a recording instrument as
-// the application's instrument.
+// the application's instrument; opens a panel by its dialog class or by name.
 #ifndef SFP_TESTS_PANELS_PANELFIXTURE_H
 #define SFP_TESTS_PANELS_PANELFIXTURE_H
 
@@ -19,6 +19,11 @@
 #include "widgets/PanelDialog.h"
 
 using Calls = std::vector<std::string>;
+
+// The panels a table row can name.
+enum class Panel { Main, Am, Fm, Burst, Fsk, Sweep };
+
+const char* PanelName(Panel panel);
 
 class PanelFixture : public ::testing::Test {
 protected:
@@ -58,9 +63,23 @@ public:
         driver.ClearMessageBoxes();
         return dialog;
     }
+    // The same, by name.
+    void OpenPanel(Panel which);
+
+    // Puts new values in the instrument's cache and shows them, as the main
+    // window's Sync would; then forgets the calls.
+    template <class Change>
+    void Cache(Change&& change)
+    {
+        change(*instrument);
+        panel->Refill();
+        instrument->ClearCalls();
+    }
 
     HWND Item(int id) const { return driver.FindControl(id, panel->GetSafeHwnd()); }
     std::string Text(int id) const { return driver.WindowText(Item(id)); }
+    // The state of a toggle, or the selection of a list.
+    int Shown(int id) const;
     Calls Traffic() const { return instrument->Traffic(); }
     std::vector<std::string> BoxTexts() const
     {

@@ -5,22 +5,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "PanelControlIds.h"
 #include "PanelFixture.h"
 #include "panels/MainPanelDlg.h"
 
 namespace {
 
-constexpr int kBodyFrame = 1012;
-constexpr int kFunctionList = 1056;
-constexpr int kFrequency = 1057;
-constexpr int kFrequencySpin = 1058;
-constexpr int kAmplitude = 1060;
-constexpr int kOffset = 1062;
-constexpr int kLoad = 1063;
-constexpr int kDuty = 1064;
-constexpr int kDutySpin = 1065;
-constexpr int kName = 1066;
-constexpr int kNameSpin = 1067;
+using namespace mainpanel;
 
 class FrameTest : public PanelFixture {
 protected:
@@ -30,12 +21,9 @@ protected:
         Open<CMainPanelDlg>();
     }
 
-    // Puts a load in the instrument's cache and shows it, as a refill would.
     void UseLoad(short load)
     {
-        instrument->SetOutputLoad(load);
-        panel->Refill();
-        instrument->ClearCalls();
+        Cache([load](CRecordingInstrument& i) { i.SetOutputLoad(load); });
     }
 };
 

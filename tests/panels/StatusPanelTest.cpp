@@ -1,6 +1,7 @@
 // The Status panel: its placeholders, its five buttons on the simulated
 // instrument, the error queue entry by entry, and its failures (the busy case
 // of Read Error Queue shown in its read-outs).
+#include "PanelControlIds.h"
 #include "PanelFixture.h"
 #include "classlib/CWnd.h"
 #include "instrument/InstrumentStatus.h"
@@ -10,13 +11,7 @@
 
 namespace {
 
-constexpr int kReadErrorQueue = 1015;
-constexpr int kErrorNumber = 1016;
-constexpr int kErrorMessage = 1017;
-constexpr int kStatusByte = 1022;
-constexpr int kQueryOpc = 1023;
-constexpr int kClearStatus = 1025;
-constexpr int kPhaseLock = 1027;
+using namespace statuspanel;
 
 struct Readouts {
     std::string number, message, statusByte, phaseLock;

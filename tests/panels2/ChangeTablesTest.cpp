@@ -9,43 +9,11 @@
 
 namespace {
 
-struct ChangeCase {
-    const char* what;
-    Panel panel;
-    void (*act)(PanelFixture& test);
-    Calls traffic;
-    int control;  // the list or toggle that shows the result, 0: none
-    int shown;    // its selection or state afterwards
-};
-
-void PrintTo(const ChangeCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.what;
-}
-
-// The selection of a list, or the state of a toggle.
-int Shown(TriggerPanelTest& test, int control)
-{
-    const int toggles[] = {burst::kSlope, burst::kState, fsk::kState, sweep::kState, sweep::kSlope};
-    if (std::find(std::begin(toggles), std::end(toggles), control) != std::end(toggles)) {
-        return test.panel->ToggleState(control);
-    }
-    return test.driver.ListSelection(test.Item(control));
-}
-
-class ChangeTest : public TriggerPanelTest, public ::testing::WithParamInterface<ChangeCase> {};
+class ChangeTest : public PanelCaseTest<ChangeCase> {};
 
 TEST_P(ChangeTest, EachChangeSendsAndReadsBackAsItsPanelSays)
 {
-    const ChangeCase& c = GetParam();
-    OpenPanel(c.panel);
-    c.act(*this);
-    EXPECT_EQ(Traffic(), c.traffic);
-    if (c.control != 0) {
-        EXPECT_EQ(Shown(*this, c.control), c.shown);
-    }
-    EXPECT_TRUE(driver.MessageBoxes().empty());
-    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+    RunCase(*this, GetParam());
 }
 
 // With Alt held, the list is queried as it drops down and again as the choice
@@ -146,38 +114,11 @@ INSTANTIATE_TEST_SUITE_P(Panels, ModeStateTest,
                          ::testing::Values(std::pair{Panel::Burst, burst::kState}, std::pair{Panel::Fsk, fsk::kState},
                                            std::pair{Panel::Sweep, sweep::kState}));
 
-struct FailureCase {
-    const char* what;
-    Panel panel;
-    std::vector<const char*> failing;
-    void (*act)(TriggerPanelTest& test);
-    Calls traffic;
-    int reports;
-    int control;  // what shows the instrument's value afterwards, 0: nothing to check
-    int shown;
-};
-
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.what;
-}
-
-class FailureTest : public TriggerPanelTest, public ::testing::WithParamInterface<FailureCase> {};
+class FailureTest : public PanelCaseTest<FailureCase> {};
 
 TEST_P(FailureTest, AFailedSendIsReportedAndFollowedByItsPanelsReadBacks)
 {
-    const FailureCase& c = GetParam();
-    OpenPanel(c.panel);
-    for (const char* operation : c.failing) {
-        instrument->Fail(operation, kApiFailureStatus);
-    }
-    c.act(*this);
-    EXPECT_EQ(Traffic(), c.traffic);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>(c.reports, "API failure."));
-    if (c.control != 0) {
-        EXPECT_EQ(Shown(*this, c.control), c.shown);
-    }
-    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+    RunCase(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Burst, FailureTest, ::testing::Values(
@@ -221,21 +162,21 @@ INSTANTIATE_TEST_SUITE_P(FskAndSweep, FailureTest, ::testing::Values(
     FailureCase{"hop frequency", Panel::Fsk, {"SetFskFrequency"},
                 [](TriggerPanelTest& t) { t.Commit(fsk::kHopFrequency, "2 k"); },
                 {"SetFskFrequency(2000)", "GetFskFrequency(1)"}, 1, 0, 0},
-    FailureCase{"FSK state", Panel::Fsk, {"SetFskState"},
+    FailureCase{"state", Panel::Fsk, {"SetFskState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(fsk::kState)); }, {"SetFskState(1)", "SyncModes()"},
                 1, fsk::kState, 0},
-    FailureCase{"FSK state query with Alt", Panel::Fsk, {"GetFskState"},
+    FailureCase{"state query with Alt", Panel::Fsk, {"GetFskState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(fsk::kState), true); }, {"GetFskState(1)"}, 1,
                 fsk::kState, 0},
-    FailureCase{"sweep state", Panel::Sweep, {"SetSweepState"},
+    FailureCase{"state", Panel::Sweep, {"SetSweepState"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kState)); },
                 {"SetSweepState(1)", "SyncModes()"}, 1, sweep::kState, 0},
-    FailureCase{"sweep slope", Panel::Sweep, {"SetTriggerSlope"},
+    FailureCase{"slope", Panel::Sweep, {"SetTriggerSlope"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kSlope)); },
                 {"SetTriggerSlope(0)", "GetTriggerSlope(1)"}, 1, sweep::kSlope, 1},
-    FailureCase{"sweep time", Panel::Sweep, {"SetSweepTime"}, [](TriggerPanelTest& t) { t.Commit(sweep::kTime, "2"); },
+    FailureCase{"time", Panel::Sweep, {"SetSweepTime"}, [](TriggerPanelTest& t) { t.Commit(sweep::kTime, "2"); },
                 {"SetSweepTime(2)", "GetSweepTime(1)"}, 1, 0, 0},
-    FailureCase{"sweep bus trigger", Panel::Sweep, {"Trigger"},
+    FailureCase{"bus trigger", Panel::Sweep, {"Trigger"},
                 [](TriggerPanelTest& t) { t.driver.Click(t.Item(sweep::kTrigger)); }, {"Trigger()"}, 1, 0, 0}));
 
 // A double-click is two clicks for the toggle under the point and none for the other.

@@ -1,37 +1,15 @@
 // The numeric fields of the Burst, FSK and Sweep panels, by table: Enter's
 // limits on both sides, the spin steps and their limits, and the read-back that
 // follows each commit. The burst count has rules of its own (BurstCountTest).
-#include <string>
-#include <vector>
-
 #include "TriggerPanelFixture.h"
 
 namespace {
 
-struct EnterCase {
-    Panel panel;
-    int edit;
-    const char* typed;
-    Calls traffic;
-    const char* shown;
-};
-
-void PrintTo(const EnterCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.edit << " \"" << c.typed << '"';
-}
-
-class FieldEnterTest : public TriggerPanelTest, public ::testing::WithParamInterface<EnterCase> {};
+class FieldEnterTest : public PanelCaseTest<EnterCase> {};
 
 TEST_P(FieldEnterTest, EnterLimitsSendsAndShowsTheReadBack)
 {
-    const EnterCase& c = GetParam();
-    OpenPanel(c.panel);
-    Commit(c.edit, c.typed);
-    EXPECT_EQ(Traffic(), c.traffic);
-    EXPECT_EQ(Text(c.edit), c.shown);
-    EXPECT_EQ(driver.Focus(), Item(c.edit));
-    EXPECT_TRUE(driver.MessageBoxes().empty());
+    RunCase(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Burst, FieldEnterTest, ::testing::Values(
@@ -62,41 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Sweep, FieldEnterTest, ::testing::Values(
     EnterCase{Panel::Sweep, sweep::kTime, "0.0001", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"},
     EnterCase{Panel::Sweep, sweep::kTime, "abc", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"}));
 
-struct SpinCase {
-    Panel panel;
-    int edit;
-    int spin;
-    const char* start;
-    bool up;
-    std::vector<std::string> shown; // after the press, then after each repeat
-    Calls traffic;                  // on release
-};
-
-void PrintTo(const SpinCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.edit << " from " << c.start << (c.up ? " up" : " down");
-}
-
-class FieldSpinTest : public TriggerPanelTest, public ::testing::WithParamInterface<SpinCase> {};
+class FieldSpinTest : public PanelCaseTest<SpinCase> {};
 
 TEST_P(FieldSpinTest, HoldingAnArrowStepsWithinTheLimitsAndSendsOnceOnRelease)
 {
-    const SpinCase& c = GetParam();
-    OpenPanel(c.panel);
-    Type(c.edit, c.start);
-    const HWND spin = Item(c.spin);
-    for (std::size_t i = 0; i < c.shown.size(); ++i) {
-        if (i == 0) {
-            driver.SpinPress(spin, c.up);
-        } else {
-            driver.SpinRepeat(spin, 1);
-        }
-        EXPECT_EQ(Text(c.edit), c.shown[i]) << "step " << i;
-    }
-    EXPECT_TRUE(Traffic().empty());
-    driver.SpinRelease(spin);
-    EXPECT_EQ(Traffic(), c.traffic);
-    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+    RunCase(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Burst, FieldSpinTest, ::testing::Values(
@@ -140,41 +88,11 @@ TEST_F(TriggerPanelTest, ReleasingAnArrowSendsTheShownValueWithoutLimitingIt)
     EXPECT_EQ(Traffic(), (Calls{"SetFskRate(80000)", "GetFskRate(1)"}));
 }
 
-struct RefillCase {
-    Panel panel;
-    void (*cache)(CRecordingInstrument& instrument);
-    std::vector<std::pair<int, const char*>> texts;
-    std::vector<std::pair<int, int>> selections;
-    std::vector<std::pair<int, int>> toggles;
-    int title;
-};
-
-void PrintTo(const RefillCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel);
-}
-
-class RefillTest : public TriggerPanelTest, public ::testing::WithParamInterface<RefillCase> {};
+class RefillTest : public PanelCaseTest<RefillCase> {};
 
 TEST_P(RefillTest, ShowsTheCacheSendsNothingAndParksTheFocusOnTheTitle)
 {
-    const RefillCase& c = GetParam();
-    OpenPanel(c.panel);
-    driver.FocusControl(Item(c.texts.front().first));
-    c.cache(*instrument);
-    instrument->ClearCalls();
-    panel->Refill();
-    for (const auto& [id, text] : c.texts) {
-        EXPECT_EQ(Text(id), text) << id;
-    }
-    for (const auto& [id, index] : c.selections) {
-        EXPECT_EQ(driver.ListSelection(Item(id)), index) << id;
-    }
-    for (const auto& [id, state] : c.toggles) {
-        EXPECT_EQ(panel->ToggleState(id), state) << id;
-    }
-    EXPECT_EQ(driver.Focus(), Item(c.title));
-    EXPECT_TRUE(Traffic().empty());
+    RunCase(*this, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, RefillTest, ::testing::Values(
