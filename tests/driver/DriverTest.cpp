@@ -107,6 +107,9 @@ TEST_P(DriverInitCases, OpensQueriesAndResetsAsAsked)
     EXPECT_EQ(api.init(kResource, c.idQuery, c.reset, &vi), c.expectedStatus);
     EXPECT_EQ(Fake().LogOf("viWrite "), c.expectedWrites);
     EXPECT_TRUE(Contains(Fake().Log(), std::string("viOpen ") + kResource));
+    // Reads end at the line feed on every interface.
+    EXPECT_TRUE(Contains(Fake().Log(), "viSetAttribute 3FFF0018 10"));
+    EXPECT_TRUE(Contains(Fake().Log(), "viSetAttribute 3FFF0038 1"));
     if (c.expectedStatus == VI_SUCCESS) {
         EXPECT_NE(vi, static_cast<ViSession>(VI_NULL));
         EXPECT_EQ(api.close(vi), VI_SUCCESS);
@@ -449,6 +452,35 @@ TEST_F(DriverTest, StatusByteIsTheSerialPoll)
     EXPECT_EQ(api.readStatusByte_Q(vi, &statusByte), VI_SUCCESS);
     EXPECT_EQ(statusByte, 0x54);
 }
+
+// A VISA that cannot serial-poll the interface: the byte comes from "*STB?".
+struct SPollFallbackCase {
+    const char* pszName;
+    std::string reply;
+    ViStatus expectedStatus;
+    ViInt16 expectedByte;
+};
+
+class DriverPollFallback : public DriverTest, public ::testing::WithParamInterface<SPollFallbackCase> {};
+
+TEST_P(DriverPollFallback, AsksForTheStatusByteWhenThePollIsNotSupported)
+{
+    const SPollFallbackCase& c = GetParam();
+    Fake().FailNext("viReadSTB", VI_ERROR_NSUP_OPER);
+    Fake().PushReply(c.reply);
+    ViInt16 statusByte = -1;
+    EXPECT_EQ(api.readStatusByte_Q(vi, &statusByte), c.expectedStatus);
+    EXPECT_EQ(Fake().LogOf("viWrite "), std::vector<std::string>{"*STB?\n"});
+    if (c.expectedStatus == VI_SUCCESS) {
+        EXPECT_EQ(statusByte, c.expectedByte);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DriverPollFallback,
+    ::testing::Values(SPollFallbackCase{"Number", "+20\n", VI_SUCCESS, 20},
+        SPollFallbackCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE, 0}),
+    CaseName<SPollFallbackCase>);
 
 // ---------------------------------------------------------------- error detection
 

@@ -122,6 +122,12 @@ ViStatus CDriver::Init(ViConstRsrc pszResource, bool bIdQuery, bool bReset, ViSe
         return openStatus;
     }
 
+    // Replies end with a line feed: let VISA end a read there. Sockets and serial
+    // lines need it; GPIB and VXI end on EOI anyway, and an interface that does not
+    // take the attributes works without them.
+    (void)visa.pSetAttribute(vi, VI_ATTR_TERMCHAR, '\n');
+    (void)visa.pSetAttribute(vi, VI_ATTR_TERMCHAR_EN, VI_TRUE);
+
     const CInstrumentChannel channel(visa, vi);
     ViStatus status = VI_SUCCESS;
     if (bIdQuery) {

@@ -1,5 +1,9 @@
 #include "CInstrumentChannel.h"
 
+#include "ScpiText.h"
+
+#include <cvr7320.h>
+
 #include <algorithm>
 
 namespace {
@@ -59,7 +63,21 @@ ViStatus CInstrumentChannel::Query(std::string_view query, std::string& reply, b
 
 ViStatus CInstrumentChannel::SerialPoll(ViUInt16& statusByte) const
 {
-    return m_visa.pReadSTB(m_vi, &statusByte);
+    const ViStatus status = m_visa.pReadSTB(m_vi, &statusByte);
+    if (status != VI_ERROR_NSUP_OPER)
+        return status;
+    // A VISA that cannot poll this interface (a raw socket, say): ask the
+    // instrument for the same byte instead.
+    std::string reply;
+    bool bTruncated = false;
+    const ViStatus queryStatus = Query("*STB?", reply, bTruncated);
+    if (queryStatus < VI_SUCCESS)
+        return queryStatus;
+    const std::optional<std::int16_t> value = ScpiText::ParseInt16(reply);
+    if (!value || *value < 0 || *value > 0xFF)
+        return CVR7320_ERROR_INV_RESPONSE;
+    statusByte = static_cast<ViUInt16>(*value);
+    return VI_SUCCESS;
 }
 
 ViStatus CInstrumentChannel::AssertTrigger() const
