@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "VisaLogReader.h"
+#include "SimVisaLogTail.h"
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
 #include "classlib/testing/TestDriver.h"
@@ -34,6 +34,18 @@ constexpr int kCommittedValue = 1 + 2;             // the value, its read-back a
 constexpr int kPanelSwitch = 0;                    // refilled from the cache
 constexpr int kModeToggle = 1 + 7;                 // the state, then SyncModes
 
+// The messages written to any resource since the last look.
+std::vector<std::string> NewWrites(SimVisaLogTail& log)
+{
+    std::vector<std::string> writes;
+    for (const std::string& line : log.NewLines()) {
+        if (const auto entry = SimVisaLogTail::Split(line); entry && entry->direction == '>') {
+            writes.push_back(entry->text);
+        }
+    }
+    return writes;
+}
+
 void Report(const char* name, const std::vector<std::string>& writes, int design)
 {
     std::string messages;
@@ -54,32 +66,32 @@ int main()
     }
     std::remove(logPath);
     InstallSfpResources();
-    VisaLogReader log(logPath);
+    SimVisaLogTail log(logPath);
     int status = 0;
     {
         TestDriver driver;
         CSfpApp app;
         driver.Start(app, "");
-        Report("start-up", log.NewWrites(), kStartUp);
+        Report("start-up", NewWrites(log), kStartUp);
 
         driver.SetEditText(driver.FindControl(kFrequencyEdit), "2.2 M");
         driver.PressKey(VK_RETURN);
-        Report("committed-frequency", log.NewWrites(), kCommittedValue);
+        Report("committed-frequency", NewWrites(log), kCommittedValue);
 
         HWND spin = driver.FindControl(kFrequencySpin);
         driver.SpinPress(spin, false);
         driver.SpinRepeat(spin, kSpinRepeats);
         driver.SpinRelease(spin);
-        Report("spin-hold", log.NewWrites(), kCommittedValue);
+        Report("spin-hold", NewWrites(log), kCommittedValue);
 
         driver.ChooseMenu(ID_PANELS_AM);
-        Report("panel-switch", log.NewWrites(), kPanelSwitch);
+        Report("panel-switch", NewWrites(log), kPanelSwitch);
 
         driver.Click(driver.FindControl(kAmStateButton));
-        Report("mode-toggle", log.NewWrites(), kModeToggle);
+        Report("mode-toggle", NewWrites(log), kModeToggle);
 
         driver.ChooseMenu(ID_SYSTEM_SYNC);
-        Report("sync", log.NewWrites(), kSyncAllQueries);
+        Report("sync", NewWrites(log), kSyncAllQueries);
 
         for (const auto& box : driver.MessageBoxes()) {
             std::fprintf(stderr, "bench_traffic: unexpected message box \"%s\"\n", box.text.c_str());

@@ -1,7 +1,5 @@
 #include "VisaReplies.h"
 
-#include <fstream>
-
 void VisaReplies::SkipToEnd()
 {
     NewTraffic();
@@ -10,25 +8,20 @@ void VisaReplies::SkipToEnd()
 VisaTraffic VisaReplies::NewTraffic()
 {
     VisaTraffic traffic;
-    std::ifstream log(m_path);
-    if (!log) {
-        return traffic;
-    }
-    log.seekg(m_offset);
     std::string query; // the query written last, while its reply is still to come
-    for (std::string line; std::getline(log, line) && !log.eof();) {
-        m_offset = log.tellg();
-        traffic.lines.push_back(line);
-        const std::string::size_type written = line.find(" > ");
-        const std::string::size_type read = line.find(" < ");
-        if (written != std::string::npos && (read == std::string::npos || written < read)) {
-            const std::string message = line.substr(written + 3);
-            traffic.writes.push_back(message);
-            query = message.find('?') != std::string::npos && message.rfind('[', 0) != 0 ? message : std::string();
-        } else if (read != std::string::npos) {
-            const std::string reply = line.substr(read + 3);
-            if (!query.empty() && reply.rfind('[', 0) != 0) {
-                traffic.replies[query] = reply;
+    for (std::string& line : m_log.NewLines()) {
+        const std::optional<SimVisaLogLine> entry = SimVisaLogTail::Split(line);
+        traffic.lines.push_back(std::move(line));
+        if (!entry) {
+            continue;
+        }
+        const bool marker = entry->text.rfind('[', 0) == 0; // [clear], [stb N], [trigger]
+        if (entry->direction == '>') {
+            traffic.writes.push_back(entry->text);
+            query = !marker && entry->text.find('?') != std::string::npos ? entry->text : std::string();
+        } else {
+            if (!query.empty() && !marker) {
+                traffic.replies[query] = entry->text;
             }
             query.clear();
         }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "SimVisaLogTail.h"
+
 struct VisaTraffic {
     std::vector<std::string> lines;   // as logged
     std::vector<std::string> writes;
@@ -18,7 +20,7 @@ struct VisaTraffic {
 
 class VisaReplies {
 public:
-    explicit VisaReplies(std::string path) : m_path(std::move(path)) {}
+    explicit VisaReplies(std::string path) : m_log(std::move(path)) {}
 
     // Skips what the log holds so far.
     void SkipToEnd();
@@ -26,8 +28,7 @@ public:
     VisaTraffic NewTraffic();
 
 private:
-    std::string m_path;
-    std::streamoff m_offset = 0;
+    SimVisaLogTail m_log;
 };
 
 #endif
