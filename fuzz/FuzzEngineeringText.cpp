@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double parsed = ParseEntry(text, allowInfinity);
     (void)FormatPrefixed(parsed, format, unit, allowInfinity);
     (void)FormatPlain(parsed, format, unit, allowInfinity);
-    if (!allowInfinity && std::isfinite(parsed) && parsed != 0.0 && text.find_first_of("iInN") != std::string::npos) {
-        // Words for infinity or not-a-number are not numbers: only digits give a value.
-        if (text.find_first_of("0123456789") == std::string::npos) {
-            std::abort();
-        }
+    // Only digits give a value: words for infinity or not-a-number, hexadecimal
+    // letters and the like read as 0, and the one word allowed, "INF", as 9.9e37.
+    if (text.find_first_of("0123456789") == std::string::npos && parsed != 0.0
+        && !(allowInfinity && parsed == kInfiniteCount)) {
+        std::abort();
     }
     CheckRoundTrip(parsed, unit);
 
