@@ -112,8 +112,9 @@ void QueryAndCheck(CDriverInstrument& instrument, int which)
     case 6: { const short old = instrument.GetFskSource(0); Require(OneOf(instrument.GetFskSource(1), 0, 1, old)); break; }
     case 7: { const short old = instrument.GetTriggerSlope(0); Require(OneOf(instrument.GetTriggerSlope(1), 0, 1, old)); break; }
     case 8: {
-        // B, E, I give 0..2; T gives a code from the fifth character.
-        (void)instrument.GetTriggerSource(1);
+        // B, E, I give 0..2; "TTLT0".."TTLT7" give 3..10; anything else keeps the cache.
+        const short old = instrument.GetTriggerSource(0);
+        Require(OneOf(instrument.GetTriggerSource(1), 0, 10, old));
         break;
     }
     case 9: { const short old = instrument.GetOutputLoad(0); Require(OneOf(instrument.GetOutputLoad(1), 0, 1, old)); break; }
