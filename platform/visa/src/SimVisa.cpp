@@ -347,20 +347,29 @@ ViStatus SimVisa::Read(ViSession vi, ViBuf buffer, ViUInt32 count, ViUInt32* rea
     return complete ? VI_SUCCESS_TERM_CHAR : VI_SUCCESS_MAX_CNT;
 }
 
+ViStatus SimVisa::RunWithFault(Session& session, VisaOperation operation, const std::function<ViStatus()>& run)
+{
+    const FaultEffect effect = session.resource->Faults().OnCall(operation, {});
+    WaitFor(effect.delayMs, nullptr);
+    if (effect.status && *effect.status < 0)
+        return *effect.status;
+    if (ViStatus status = run(); status < 0)
+        return status;
+    return effect.status ? *effect.status : VI_SUCCESS;
+}
+
 ViStatus SimVisa::Clear(ViSession vi)
 {
     Guard guard(m_mutex);
     Session* session = FindSession(vi, Session::Kind::Instrument);
     if (!session)
         return VI_ERROR_INV_OBJECT;
-    const FaultEffect effect = session->resource->Faults().OnCall(VisaOperation::Clear, {});
-    WaitFor(effect.delayMs, nullptr);
-    if (effect.status && *effect.status < 0)
-        return *effect.status;
-    if (ViStatus status = session->instrument->Clear(); status < 0)
-        return status;
-    m_log.Written(session->resource->Name(), "[clear]");
-    return effect.status ? *effect.status : VI_SUCCESS;
+    return RunWithFault(*session, VisaOperation::Clear, [&] {
+        if (ViStatus status = session->instrument->Clear(); status < 0)
+            return status;
+        m_log.Written(session->resource->Name(), "[clear]");
+        return VI_SUCCESS;
+    });
 }
 
 ViStatus SimVisa::ReadStb(ViSession vi, ViUInt16* status)
@@ -371,16 +380,14 @@ ViStatus SimVisa::ReadStb(ViSession vi, ViUInt16* status)
         return VI_ERROR_INV_OBJECT;
     if (!status)
         return VI_ERROR_USER_BUF;
-    const FaultEffect effect = session->resource->Faults().OnCall(VisaOperation::ReadStb, {});
-    WaitFor(effect.delayMs, nullptr);
-    if (effect.status && *effect.status < 0)
-        return *effect.status;
-    ViUInt16 value = 0;
-    if (ViStatus result = session->instrument->ReadStatusByte(session->timeoutMs, value); result < 0)
-        return result;
-    *status = value;
-    m_log.Read(session->resource->Name(), "[stb " + std::to_string(value) + "]");
-    return effect.status ? *effect.status : VI_SUCCESS;
+    return RunWithFault(*session, VisaOperation::ReadStb, [&] {
+        ViUInt16 value = 0;
+        if (ViStatus result = session->instrument->ReadStatusByte(session->timeoutMs, value); result < 0)
+            return result;
+        *status = value;
+        m_log.Read(session->resource->Name(), "[stb " + std::to_string(value) + "]");
+        return VI_SUCCESS;
+    });
 }
 
 ViStatus SimVisa::AssertTrigger(ViSession vi)
@@ -389,14 +396,12 @@ ViStatus SimVisa::AssertTrigger(ViSession vi)
     Session* session = FindSession(vi, Session::Kind::Instrument);
     if (!session)
         return VI_ERROR_INV_OBJECT;
-    const FaultEffect effect = session->resource->Faults().OnCall(VisaOperation::AssertTrigger, {});
-    WaitFor(effect.delayMs, nullptr);
-    if (effect.status && *effect.status < 0)
-        return *effect.status;
-    if (ViStatus status = session->instrument->Trigger(); status < 0)
-        return status;
-    m_log.Written(session->resource->Name(), "[trigger]");
-    return effect.status ? *effect.status : VI_SUCCESS;
+    return RunWithFault(*session, VisaOperation::AssertTrigger, [&] {
+        if (ViStatus status = session->instrument->Trigger(); status < 0)
+            return status;
+        m_log.Written(session->resource->Name(), "[trigger]");
+        return VI_SUCCESS;
+    });
 }
 
 ViStatus SimVisa::Flush(ViSession vi)

@@ -7,6 +7,7 @@
 #include "ResourceRegistry.h"
 #include "VisaLog.h"
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -57,6 +58,9 @@ private:
     ViSession AddSession(Session session);
     // The fault's delay, with a read's time-out; false when the read timed out.
     static bool WaitFor(std::uint64_t delayMs, const Session* readSession);
+    // A clear, serial poll or trigger behind the resource's faults: an injected error
+    // comes before the instrument is asked, an injected warning replaces its success.
+    static ViStatus RunWithFault(Session& session, VisaOperation operation, const std::function<ViStatus()>& run);
 
     std::mutex m_mutex;
     ResourceRegistry m_registry;
