@@ -17,18 +17,20 @@ namespace {
 
 constexpr std::uint16_t kUnlockedReferenceBit = 0x40;
 
-// A register value: a plain number from 0 to max, rounded.
-int ReadRegister(const ScpiParameters& parameters, double max, int& value)
+// Sets a register to a plain number from 0 to max, rounded.
+ScpiSetHandler RegisterWrite(double max, std::function<void(int)> write)
 {
-    if (int error = ExpectParameterCount(parameters, 1))
-        return error;
-    double number = 0.0;
-    if (int error = ReadPlainReal(parameters[0], ScpiUnits::None, number))
-        return error;
-    if (number < -0.5 || number >= max + 0.5)
-        return kScpiDataOutOfRange;
-    value = static_cast<int>(std::lround(number));
-    return 0;
+    return [max, write = std::move(write)](const ScpiParameters& parameters) -> int {
+        if (int error = ExpectParameterCount(parameters, 1))
+            return error;
+        double number = 0.0;
+        if (int error = ReadPlainReal(parameters[0], ScpiUnits::None, number))
+            return error;
+        if (number < -0.5 || number >= max + 0.5)
+            return kScpiDataOutOfRange;
+        write(static_cast<int>(std::lround(number)));
+        return 0;
+    };
 }
 
 ScpiQueryHandler IntegerQuery(std::function<long long()> read)
@@ -116,13 +118,9 @@ private:
                        IntegerQuery([this] { return m_status.TakeQuestionableEvent(); }));
         m_commands.Add(
             "STATus:QUEStionable:ENABle",
-            [this](const ScpiParameters& parameters) {
-                int value = 0;
-                if (int error = ReadRegister(parameters, 65535, value))
-                    return error;
+            RegisterWrite(65535, [this](int value) {
                 m_status.SetQuestionableEnable(static_cast<std::uint16_t>(value));
-                return 0;
-            },
+            }),
             IntegerQuery([this] { return m_status.QuestionableEnable(); }));
         m_commands.Add("STATus:PRESet", Action([this] {
                            m_status.Preset();
@@ -160,23 +158,15 @@ private:
         m_common.Add("ESR", nullptr, IntegerQuery([this] { return m_status.TakeEventStatus(); }));
         m_common.Add(
             "ESE",
-            [this](const ScpiParameters& parameters) {
-                int value = 0;
-                if (int error = ReadRegister(parameters, 255, value))
-                    return error;
+            RegisterWrite(255, [this](int value) {
                 m_status.SetEventEnable(static_cast<std::uint8_t>(value));
-                return 0;
-            },
+            }),
             IntegerQuery([this] { return m_status.EventEnable(); }));
         m_common.Add(
             "SRE",
-            [this](const ScpiParameters& parameters) {
-                int value = 0;
-                if (int error = ReadRegister(parameters, 255, value))
-                    return error;
+            RegisterWrite(255, [this](int value) {
                 m_status.SetServiceRequestEnable(static_cast<std::uint8_t>(value));
-                return 0;
-            },
+            }),
             IntegerQuery([this] { return m_status.ServiceRequestEnable(); }));
         m_common.Add("STB", nullptr, IntegerQuery([this] {
                          return m_status.StatusByte(m_model.HasOutput() || m_repliesInMessage > 0);
