@@ -90,6 +90,25 @@ constexpr AmplitudeSuffix kAmplitudeSuffixes[] = {
 
 std::string StateReply(bool on) { return on ? "1" : "0"; }
 
+// A real setting's query: its value, or the limit that MINimum, MAXimum or DEFault names.
+int RealReply(const ScpiParameters& parameters, const ScpiRange& range, double current, std::string& reply)
+{
+    double value = 0.0;
+    if (int error = ReadQueryLimit(parameters, range, current, value))
+        return error;
+    reply = FormatReal(value);
+    return 0;
+}
+
+int KeywordQueryReply(const ScpiParameters& parameters, std::span<const ScpiKeyword> keywords, int current,
+                      std::string& reply)
+{
+    if (int error = ExpectParameterCount(parameters, 0))
+        return error;
+    reply = KeywordReply(keywords, current);
+    return 0;
+}
+
 }
 
 double R7320SettingsCommands::MaxFrequency(Waveform function)
@@ -131,11 +150,7 @@ void R7320SettingsCommands::AddReal(ScpiCommandTable& table, const char* pattern
             return ReadReal(parameters[0], range, units, m_settings.*field);
         },
         [this, field, range](const ScpiParameters& parameters, std::string& reply) {
-            double value = 0.0;
-            if (int error = ReadQueryLimit(parameters, range, m_settings.*field, value))
-                return error;
-            reply = FormatReal(value);
-            return 0;
+            return RealReply(parameters, range, m_settings.*field, reply);
         });
 }
 
@@ -155,10 +170,7 @@ void R7320SettingsCommands::AddKeyword(ScpiCommandTable& table, const char* patt
             return 0;
         },
         [this, field, keywords](const ScpiParameters& parameters, std::string& reply) {
-            if (int error = ExpectParameterCount(parameters, 0))
-                return error;
-            reply = KeywordReply(keywords, static_cast<int>(m_settings.*field));
-            return 0;
+            return KeywordQueryReply(parameters, keywords, static_cast<int>(m_settings.*field), reply);
         });
 }
 
@@ -192,21 +204,14 @@ void R7320SettingsCommands::Register(ScpiCommandTable& table)
     table.Add(
         "[SOURce]:FREQuency", [this](const ScpiParameters& p) { return SetFrequency(p); },
         [this](const ScpiParameters& p, std::string& reply) {
-            double value = 0.0;
-            if (int error = ReadQueryLimit(p, FrequencyRange(), m_settings.frequency, value))
-                return error;
-            reply = FormatReal(value);
-            return 0;
+            return RealReply(p, FrequencyRange(), m_settings.frequency, reply);
         });
     AddReal(table, "[SOURce]:FREQuency:STARt", &S::startFrequency, {0.01, kMaxFrequency, 100.0}, ScpiUnits::Hertz);
     AddReal(table, "[SOURce]:FREQuency:STOP", &S::stopFrequency, {0.01, kMaxFrequency, 1000.0}, ScpiUnits::Hertz);
     table.Add(
         "[SOURce]:FUNCtion:[SHAPe]", [this](const ScpiParameters& p) { return SetFunction(p); },
         [this](const ScpiParameters& p, std::string& reply) {
-            if (int error = ExpectParameterCount(p, 0))
-                return error;
-            reply = KeywordReply(kWaveforms, static_cast<int>(m_settings.function));
-            return 0;
+            return KeywordQueryReply(p, kWaveforms, static_cast<int>(m_settings.function), reply);
         });
     table.Add(
         "[SOURce]:FUNCtion:USER", [this](const ScpiParameters& p) { return SetUserWaveform(p); },
@@ -227,30 +232,19 @@ void R7320SettingsCommands::Register(ScpiCommandTable& table)
             return ReadReal(p[0], OffsetRange(), ScpiUnits::Volts, m_settings.offset);
         },
         [this](const ScpiParameters& p, std::string& reply) {
-            double value = 0.0;
-            if (int error = ReadQueryLimit(p, OffsetRange(), m_settings.offset, value))
-                return error;
-            reply = FormatReal(value);
-            return 0;
+            return RealReply(p, OffsetRange(), m_settings.offset, reply);
         });
     table.Add(
         "[SOURce]:VOLTage:UNIT", [this](const ScpiParameters& p) { return SetVoltageUnit(p); },
         [this](const ScpiParameters& p, std::string& reply) {
-            if (int error = ExpectParameterCount(p, 0))
-                return error;
-            reply = KeywordReply(kVoltageUnits, static_cast<int>(m_settings.voltageUnit));
-            return 0;
+            return KeywordQueryReply(p, kVoltageUnits, static_cast<int>(m_settings.voltageUnit), reply);
         });
     AddReal(table, "[SOURce]:PULSe:DCYCle", &S::dutyCycle, {20.0, 80.0, 50.0}, ScpiUnits::Percent);
     table.Add(
         "OUTPut:LOAD", [this](const ScpiParameters& p) { return SetOutputLoad(p); },
         [this](const ScpiParameters& p, std::string& reply) {
-            double value = 0.0;
             const double current = m_settings.highImpedanceLoad ? kScpiInfinity : kLoadOhms;
-            if (int error = ReadQueryLimit(p, {kLoadOhms, kScpiInfinity, kLoadOhms}, current, value))
-                return error;
-            reply = FormatReal(value);
-            return 0;
+            return RealReply(p, {kLoadOhms, kScpiInfinity, kLoadOhms}, current, reply);
         });
 
     AddMode(table, "[SOURce]:AM:STATe", Mode::Am);
@@ -500,11 +494,7 @@ int R7320SettingsCommands::SetBurstCount(const ScpiParameters& parameters)
 int R7320SettingsCommands::QueryBurstCount(const ScpiParameters& parameters, std::string& reply) const
 {
     const double current = (m_settings.burstCount == kInfiniteBurstCount) ? kScpiInfinity : m_settings.burstCount;
-    double value = 0.0;
-    if (int error = ReadQueryLimit(parameters, {1.0, kMaxBurstCount, 1.0}, current, value))
-        return error;
-    reply = FormatReal(value);
-    return 0;
+    return RealReply(parameters, {1.0, kMaxBurstCount, 1.0}, current, reply);
 }
 
 }
