@@ -55,6 +55,14 @@ protected:
         return testing::TempDir() + "simvisa-" + name + extension;
     }
 
+    static std::string FileText(const std::string& path)
+    {
+        std::ifstream file(path);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
     ViStatus OpenWith(const std::string& configuration)
     {
         const std::string path = TestFile(".json");
@@ -324,10 +332,7 @@ TEST_F(SimVisaTest, LogLinesExactly)
     m_visa->viAssertTrigger(session, VI_TRIG_PROT_DEFAULT);
     m_visa->viReadSTB(session, &status);
 
-    std::ifstream file(log);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(),
+    EXPECT_EQ(FileText(log),
               "GPIB-VXI0::24::INSTR > *IDN?\n"
               "GPIB-VXI0::24::INSTR < CORVANE,R7320,0,A.01.00\n"
               "GPIB-VXI0::24::INSTR > FREQ 2000\n"
@@ -498,10 +503,7 @@ TEST_F(SimVisaTest, SocketResourceAgainstSimulatorServer)
     const ViSession direct = OpenResource(unlisted.c_str());
     EXPECT_EQ(Query(direct, "FREQ?"), "+3.00000000000000E+03\n");
 
-    std::ifstream file(log);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_EQ(text.str(), listed + " > *IDN?\n" + listed + " < CORVANE,R7320,0,A.01.00\n" + listed
+    EXPECT_EQ(FileText(log), listed + " > *IDN?\n" + listed + " < CORVANE,R7320,0,A.01.00\n" + listed
                   + " > FREQ 3000;FOO\n" + listed + " < [stb 4]\n" + unlisted + " > FREQ?\n" + unlisted
                   + " < +3.00000000000000E+03\n");
 
