@@ -34,3 +34,22 @@ void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLO
     pDC->SetBkColor(oldBackground);
     pDC->SetBkMode(oldMode);
 }
+
+void FillBoxText(CDC* pDC, const CRect& inside, const CBoxColors& colors, const std::string& text)
+{
+    const int saved = pDC->SaveDC();
+    pDC->SelectStockObject(SYSTEM_FONT);
+    pDC->FillSolidRect(&inside, colors.background);
+    WriteCentredText(pDC, inside, text, colors.background, colors.text);
+    pDC->RestoreDC(saved);
+}
+
+void DrawBox(CDC* pDC, const CRect& rect, const CBoxColors& colors, const std::string& text)
+{
+    CPen topLeftPen(PS_SOLID, 2, colors.topLeft);
+    CPen bottomRightPen(PS_SOLID, 2, colors.bottomRight);
+    DrawTwoToneEdge(pDC, rect, &topLeftPen, &bottomRightPen);
+    CRect inside = rect;
+    inside.DeflateRect(1, 1);
+    FillBoxText(pDC, inside, colors, text);
+}

@@ -1,5 +1,5 @@
-// Drawing shared by the panels' boxes and buttons: the two-tone edge and the
-// centred caption.
+// Drawing shared by the panels' boxes and buttons: the two-tone edge, the
+// centred caption and the whole box made of them.
 #ifndef SFP_WIDGETS_BOXDRAWING_H
 #define SFP_WIDGETS_BOXDRAWING_H
 
@@ -21,5 +21,21 @@ void DrawTwoToneEdge(CDC* pDC, const CRect& rect, CPen* pTopLeft, CPen* pBottomR
 // to `rect`; nothing for an empty text. Restores the text settings it changed.
 void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLORREF background,
                       COLORREF textColor);
+
+// The colours of a panel box: fill, text and the two halves of its edge.
+struct CBoxColors {
+    COLORREF background;
+    COLORREF text;
+    COLORREF topLeft;
+    COLORREF bottomRight;
+};
+
+// Fills `inside` with the background and writes `text` centred in it in the
+// system font; leaves the device context as it found it.
+void FillBoxText(CDC* pDC, const CRect& inside, const CBoxColors& colors, const std::string& text);
+
+// The whole box: the edge along `rect`, then the room one pixel inside it
+// filled and written as FillBoxText does.
+void DrawBox(CDC* pDC, const CRect& rect, const CBoxColors& colors, const std::string& text);
 
 #endif

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classlib/Controls.h"
+#include "widgets/BoxDrawing.h"
 
 class CPanelTitle : public CStatic {
 public:
@@ -23,10 +24,7 @@ protected:
 
 private:
     std::string m_text;
-    COLORREF m_crBackground;
-    COLORREF m_crText;
-    COLORREF m_crTopLeft;
-    COLORREF m_crBottomRight;
+    CBoxColors m_colors;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classlib/Controls.h"
+#include "widgets/BoxDrawing.h"
 
 class CReadoutButton : public CButton {
 public:
@@ -19,10 +20,7 @@ public:
 
 private:
     std::string m_text;
-    COLORREF m_crBackground;
-    COLORREF m_crText;
-    COLORREF m_crTopLeft;
-    COLORREF m_crBottomRight;
+    CBoxColors m_colors;
 };
 
 #endif
