@@ -64,6 +64,20 @@ std::vector<COLORREF> ReferenceText(int width, int height, const CRect& box, COL
     return Pixels(reference, box);
 }
 
+// Where the widgets should start a text of `extent` in `box`: half the spare
+// room in, truncated, or 0 on an axis where it does not fit.
+CPoint ExpectedOrigin(const CRect& box, CSize extent)
+{
+    CPoint origin(0, 0);
+    if (extent.cx < box.Width()) {
+        origin.x = box.left + (box.Width() - extent.cx) / 2;
+    }
+    if (extent.cy < box.Height()) {
+        origin.y = box.top + (box.Height() - extent.cy) / 2;
+    }
+    return origin;
+}
+
 TEST(GetPanelColor, GivesTheTableAndWhiteOutsideIt)
 {
     const std::vector<std::pair<int, COLORREF>> rows = {
@@ -165,14 +179,7 @@ TEST_F(ReadoutButtonDrawing, TextIsCentredOrStartsAtZeroWhenTooWide)
             Render(widget, image);
 
             const CRect inside(2, 2, kWidth - 2, height - 2);
-            const CSize extent = measure.GetTextExtent(text);
-            CPoint origin(0, 0);
-            if (extent.cx < inside.Width()) {
-                origin.x = inside.left + (inside.Width() - extent.cx) / 2;
-            }
-            if (extent.cy < inside.Height()) {
-                origin.y = inside.top + (inside.Height() - extent.cy) / 2;
-            }
+            const CPoint origin = ExpectedOrigin(inside, measure.GetTextExtent(text));
             EXPECT_EQ(Pixels(image, inside), ReferenceText(kWidth, height, inside, kWhite, text, origin))
                 << text << " in height " << height;
         }
@@ -296,14 +303,7 @@ TEST_F(PaintedControlTest, TitleTextIsCentredOrStartsAtZeroWhenTooWide)
         title.SetText(text);
         title.Invalidate();
         m_driver.ProcessEvents();
-        const CSize extent = measure.GetTextExtent(text);
-        CPoint origin(0, 0);
-        if (extent.cx < inside.Width()) {
-            origin.x = inside.left + (inside.Width() - extent.cx) / 2;
-        }
-        if (extent.cy < inside.Height()) {
-            origin.y = inside.top + (inside.Height() - extent.cy) / 2;
-        }
+        const CPoint origin = ExpectedOrigin(inside, measure.GetTextExtent(text));
         std::vector<COLORREF> shown;
         for (int y = inside.top; y < inside.bottom; ++y) {
             for (int x = inside.left; x < inside.right; ++x) {
