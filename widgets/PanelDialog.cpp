@@ -1,6 +1,7 @@
 #include "widgets/PanelDialog.h"
 
 #include <string>
+#include <vector>
 
 #include "app/SfpApp.h"
 #include "classlib/CDC.h"
@@ -30,6 +31,18 @@ constexpr int kHighlight = 3;
 constexpr int kDarkGrey = 4;
 constexpr int kGrey = 5;
 constexpr int kTeal = 8;
+
+// The first row of `rows` whose control id `key` is `id`.
+template <typename Row>
+const Row* FindRow(const std::vector<Row>& rows, UINT Row::*key, UINT id)
+{
+    for (const Row& row : rows) {
+        if (row.*key == id) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 std::string CachedOrReadName(short fromInstrument)
 {
@@ -205,72 +218,37 @@ void CPanelDialog::PostNcDestroy()
 
 const CNumericFieldRow* CPanelDialog::FindFieldByEdit(UINT editId) const
 {
-    for (const CNumericFieldRow& row : m_pTables->fields) {
-        if (row.editId == editId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(m_pTables->fields, &CNumericFieldRow::editId, editId);
 }
 
 const CNumericFieldRow* CPanelDialog::FindFieldBySpin(UINT spinId) const
 {
-    for (const CNumericFieldRow& row : m_pTables->fields) {
-        if (row.spinId != 0 && row.spinId == spinId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return spinId == 0 ? nullptr : FindRow(m_pTables->fields, &CNumericFieldRow::spinId, spinId);
 }
 
 const CListRow* CPanelDialog::FindList(UINT comboId) const
 {
-    for (const CListRow& row : m_pTables->lists) {
-        if (row.comboId == comboId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(m_pTables->lists, &CListRow::comboId, comboId);
 }
 
 const CToggleRow* CPanelDialog::FindToggle(UINT buttonId) const
 {
-    for (const CToggleRow& row : m_pTables->toggles) {
-        if (row.buttonId == buttonId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(m_pTables->toggles, &CToggleRow::buttonId, buttonId);
 }
 
 const CCommandRow* CPanelDialog::FindCommand(UINT buttonId) const
 {
-    for (const CCommandRow& row : m_pTables->commands) {
-        if (row.buttonId == buttonId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(m_pTables->commands, &CCommandRow::buttonId, buttonId);
 }
 
 const CNameEditRow* CPanelDialog::FindNameByEdit(UINT editId) const
 {
-    for (const CNameEditRow& row : m_pTables->nameEdits) {
-        if (row.editId == editId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return FindRow(m_pTables->nameEdits, &CNameEditRow::editId, editId);
 }
 
 const CNameEditRow* CPanelDialog::FindNameBySpin(UINT spinId) const
 {
-    for (const CNameEditRow& row : m_pTables->nameEdits) {
-        if (row.spinId != 0 && row.spinId == spinId) {
-            return &row;
-        }
-    }
-    return nullptr;
+    return spinId == 0 ? nullptr : FindRow(m_pTables->nameEdits, &CNameEditRow::spinId, spinId);
 }
 
 bool CPanelDialog::IsEntryControl(UINT controlId) const
