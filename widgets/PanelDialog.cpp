@@ -44,6 +44,18 @@ const Row* FindRow(const std::vector<Row>& rows, UINT Row::*key, UINT id)
     return nullptr;
 }
 
+// The widget bound to control `id` in a list of bound widgets; nullptr for none.
+template <typename BoundList>
+auto FindBound(const BoundList& bound, UINT id) -> decltype(bound.front().pWidget)
+{
+    for (const auto& entry : bound) {
+        if (entry.id == id) {
+            return entry.pWidget;
+        }
+    }
+    return nullptr;
+}
+
 std::string CachedOrReadName(short fromInstrument)
 {
     char buffer[kUserWaveformBufferSize] = {};
@@ -258,32 +270,17 @@ bool CPanelDialog::IsEntryControl(UINT controlId) const
 
 CNumericField* CPanelDialog::Field(UINT editId) const
 {
-    for (const auto& bound : m_fields) {
-        if (bound.id == editId) {
-            return bound.pWidget;
-        }
-    }
-    return nullptr;
+    return FindBound(m_fields, editId);
 }
 
 CToggleButton* CPanelDialog::Toggle(UINT buttonId) const
 {
-    for (const auto& bound : m_toggles) {
-        if (bound.id == buttonId) {
-            return bound.pWidget;
-        }
-    }
-    return nullptr;
+    return FindBound(m_toggles, buttonId);
 }
 
 CComboBox* CPanelDialog::Combo(UINT comboId) const
 {
-    for (const auto& bound : m_combos) {
-        if (bound.id == comboId) {
-            return bound.pWidget;
-        }
-    }
-    return nullptr;
+    return FindBound(m_combos, comboId);
 }
 
 // The id of the control of this dialog that has the focus; 0 for none.
