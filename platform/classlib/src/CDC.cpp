@@ -492,11 +492,6 @@ int CDC::SetBkMode(int mode)
     return std::exchange(m_pImpl->state.bkMode, mode);
 }
 
-int CDC::GetBkMode() const
-{
-    return m_pImpl->state.bkMode;
-}
-
 BOOL CDC::TextOut(int x, int y, const std::string& text)
 {
     return ExtTextOut(x, y, 0, nullptr, text);

@@ -231,27 +231,6 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDialog::NextDlgCtrl() const
-{
-    if (HWND next = NextTabStop(m_hWnd, FocusChildOf(m_hWnd), true)) {
-        FocusHandle(next, Qt::TabFocusReason);
-    }
-}
-
-void CDialog::PrevDlgCtrl() const
-{
-    if (HWND previous = NextTabStop(m_hWnd, FocusChildOf(m_hWnd), false)) {
-        FocusHandle(previous, Qt::BacktabFocusReason);
-    }
-}
-
-void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
-{
-    if (pWndCtrl != nullptr) {
-        FocusHandle(pWndCtrl->m_hWnd, Qt::TabFocusReason);
-    }
-}
-
 void CDialog::MapDialogRect(RECT* rect) const
 {
     if (rect == nullptr) {

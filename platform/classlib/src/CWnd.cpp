@@ -204,26 +204,6 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     return TRUE;
 }
 
-BOOL CWnd::Attach(HWND hWnd)
-{
-    if (!IsAlive(hWnd) || hWnd->permanent != nullptr || IsAlive(m_hWnd)) {
-        return FALSE;
-    }
-    m_hWnd = hWnd;
-    hWnd->permanent = this;
-    return TRUE;
-}
-
-HWND CWnd::Detach()
-{
-    HWND h = m_hWnd;
-    if (IsAlive(h) && h->permanent == this) {
-        h->permanent = nullptr;
-    }
-    m_hWnd = nullptr;
-    return h;
-}
-
 BOOL CWnd::DestroyWindow()
 {
     return DestroyHandle(m_hWnd);
@@ -242,11 +222,6 @@ void CWnd::SetWindowText(const std::string& text)
 std::string CWnd::GetWindowText() const
 {
     return WindowTextCore(m_hWnd);
-}
-
-int CWnd::GetWindowTextLength() const
-{
-    return static_cast<int>(GetWindowText().size());
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const
@@ -430,22 +405,7 @@ BOOL CWnd::IsWindowEnabled() const
     return IsAlive(m_hWnd) && m_hWnd->widget != nullptr && m_hWnd->widget->isEnabled() ? TRUE : FALSE;
 }
 
-BOOL CWnd::EnableWindow(BOOL enable)
-{
-    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
-        return FALSE;
-    }
-    const BOOL wasDisabled = m_hWnd->widget->isEnabled() ? FALSE : TRUE;
-    m_hWnd->widget->setEnabled(enable != FALSE);
-    return wasDisabled;
-}
-
 void CWnd::Invalidate(BOOL)
-{
-    InvalidateHandle(m_hWnd);
-}
-
-void CWnd::InvalidateRect(const RECT*, BOOL)
 {
     InvalidateHandle(m_hWnd);
 }
@@ -555,10 +515,6 @@ CMenu* CWnd::GetMenu() const
     return IsAlive(m_hWnd) ? m_hWnd->menuObject.get() : nullptr;
 }
 
-void CWnd::DrawMenuBar()
-{
-}
-
 int CWnd::MessageBox(const std::string& text, const char* caption, UINT type)
 {
     return ShowMessageBox(this, text, caption != nullptr ? caption : "", type);
@@ -618,11 +574,6 @@ void CWnd::OnLButtonDown(UINT, CPoint)
     Default();
 }
 
-void CWnd::OnLButtonUp(UINT, CPoint)
-{
-    Default();
-}
-
 void CWnd::OnLButtonDblClk(UINT, CPoint)
 {
     Default();
@@ -638,27 +589,7 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
     return reinterpret_cast<HBRUSH>(Default());
 }
 
-void CWnd::OnSetFocus(CWnd*)
-{
-    Default();
-}
-
-void CWnd::OnKillFocus(CWnd*)
-{
-    Default();
-}
-
 void CWnd::OnDestroy()
-{
-    Default();
-}
-
-void CWnd::OnClose()
-{
-    Default();
-}
-
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT)
 {
     Default();
 }

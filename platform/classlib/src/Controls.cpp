@@ -61,21 +61,6 @@ void CEdit::LimitText(int maxChars)
     }
 }
 
-void CEdit::SetSel(int start, int end)
-{
-    auto* edit = WidgetOf<QLineEdit>(m_hWnd);
-    if (edit == nullptr) {
-        return;
-    }
-    if (start < 0) {
-        edit->deselect();
-    } else if (end < 0 || end > edit->text().size()) {
-        edit->setSelection(start, static_cast<int>(edit->text().size()) - start);
-    } else {
-        edit->setSelection(start, end - start);
-    }
-}
-
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 CComboBox::CComboBox() = default;
 
@@ -136,28 +121,10 @@ std::string CComboBox::GetLBText(int index) const
     return FromQString(combo->itemText(index));
 }
 
-void CComboBox::ResetContent()
-{
-    if (auto* combo = WidgetOf<QComboBox>(m_hWnd)) {
-        combo->clear();
-    }
-}
-
 BOOL CComboBox::GetDroppedState() const
 {
     auto* combo = WidgetOf<QComboBox>(m_hWnd);
     return combo != nullptr && combo->view() != nullptr && combo->view()->isVisible() ? TRUE : FALSE;
-}
-
-void CComboBox::ShowDropDown(BOOL show)
-{
-    if (auto* combo = WidgetOf<QComboBox>(m_hWnd)) {
-        if (show) {
-            combo->showPopup();
-        } else {
-            combo->hidePopup();
-        }
-    }
 }
 
 IMPLEMENT_DYNAMIC(CScrollBar, CWnd)

@@ -15,11 +15,6 @@ QColor ToQColor(COLORREF c)
     return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-COLORREF FromQColor(const QColor& c)
-{
-    return RGB(c.red(), c.green(), c.blue());
-}
-
 HBRUSH DefaultCtlColor(UINT message, CDC* dc)
 {
     const UINT kind = message - WM_CTLCOLORMSGBOX;

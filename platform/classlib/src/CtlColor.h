@@ -21,7 +21,6 @@ void ApplyCtlColor(HWND control, UINT message);
 QColor EraseColor(HWND h);
 
 QColor ToQColor(COLORREF c);
-COLORREF FromQColor(const QColor& c);
 
 } // namespace classlib::detail
 

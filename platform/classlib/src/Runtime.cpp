@@ -68,13 +68,6 @@ void CCmdTarget::EndWaitCursor()
     }
 }
 
-void CCmdTarget::RestoreWaitCursor()
-{
-    if (g_waitDepth > 0) {
-        ShowWaitCursor(true);
-    }
-}
-
 CWaitCursor::CWaitCursor()
 {
     CCmdTarget().BeginWaitCursor();

@@ -86,7 +86,6 @@ public:
     void Press(bool upArrow);
     void Repeat();
     void Release();
-    bool IsPressed() const { return m_pressed != 0; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

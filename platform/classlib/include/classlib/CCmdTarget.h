@@ -11,7 +11,6 @@ public:
     // the depth is above zero.
     void BeginWaitCursor();
     void EndWaitCursor();
-    void RestoreWaitCursor();
 };
 
 // Shows the wait cursor for the lifetime of the object.

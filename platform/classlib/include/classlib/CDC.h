@@ -53,7 +53,6 @@ public:
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const;
     int SetBkMode(int mode); // TRANSPARENT or OPAQUE
-    int GetBkMode() const;
     BOOL TextOut(int x, int y, const std::string& text);
     // ETO_CLIPPED clips to rect; ETO_OPAQUE fills rect with the background colour first.
     BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text);

@@ -29,9 +29,6 @@ public:
     virtual void OnCancel(); // standard: EndDialog(IDCANCEL); a modeless dialog is hidden
 
     // Moves the focus to the next (or previous) tab stop.
-    void NextDlgCtrl() const;
-    void PrevDlgCtrl() const;
-    void GotoDlgCtrl(CWnd* pWndCtrl);
 
     // Converts dialog units of this dialog's font to pixels.
     void MapDialogRect(RECT* rect) const;

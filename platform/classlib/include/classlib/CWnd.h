@@ -35,15 +35,12 @@ public:
     // Takes over the template control nID of pParent: this object receives its
     // messages and paints it from then on.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    BOOL Attach(HWND hWnd);
-    HWND Detach();
     virtual BOOL DestroyWindow();
 
     // Identity and text.
     int GetDlgCtrlID() const;
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
-    int GetWindowTextLength() const;
     CWnd* GetDlgItem(int nID) const;
     void SetDlgItemText(int nID, const std::string& text);
     std::string GetDlgItemText(int nID) const;
@@ -65,9 +62,7 @@ public:
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL IsWindowEnabled() const;
-    BOOL EnableWindow(BOOL enable = TRUE);
     void Invalidate(BOOL erase = TRUE);
-    void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     void UpdateWindow();
     BOOL RedrawWindow(const RECT* rectUpdate = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
 
@@ -87,7 +82,6 @@ public:
 
     // Menu of a top-level window.
     CMenu* GetMenu() const;
-    void DrawMenuBar();
 
     // Message boxes owned by this window (caption null: the application title).
     int MessageBox(const std::string& text, const char* caption = nullptr, UINT type = MB_OK);
@@ -112,15 +106,10 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     void OnPaint();
     void OnLButtonDown(UINT nFlags, CPoint point);
-    void OnLButtonUp(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    void OnSetFocus(CWnd* pOldWnd);
-    void OnKillFocus(CWnd* pNewWnd);
     void OnDestroy();
-    void OnClose();
-    void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;

@@ -35,7 +35,6 @@ class CEdit : public CWnd {
 public:
     CEdit();
     void LimitText(int maxChars);   // 0: no limit beyond the default
-    void SetSel(int start, int end);
 };
 
 // Drop-down list (CBS_DROPDOWNLIST).
@@ -48,9 +47,7 @@ public:
     int GetCurSel() const;               // CB_ERR when none
     int SetCurSel(int index);            // CB_ERR for an index outside the list (selection cleared); no notification
     std::string GetLBText(int index) const;
-    void ResetContent();
     BOOL GetDroppedState() const;
-    void ShowDropDown(BOOL show = TRUE);
 };
 
 // Vertical scroll bar used as a pair of spin arrows: pressing an arrow sends

@@ -110,8 +110,6 @@ protected: \
 #define ON_WM_PAINT() CLASSLIB_ENTRY(WM_PAINT, 0, 0, true, self.OnPaint(); return 0;)
 // void OnLButtonDown(UINT nFlags, CPoint point)
 #define ON_WM_LBUTTONDOWN() CLASSLIB_ENTRY(WM_LBUTTONDOWN, 0, 0, true, self.OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
-// void OnLButtonUp(UINT nFlags, CPoint point)
-#define ON_WM_LBUTTONUP() CLASSLIB_ENTRY(WM_LBUTTONUP, 0, 0, true, self.OnLButtonUp(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
 // void OnLButtonDblClk(UINT nFlags, CPoint point)
 #define ON_WM_LBUTTONDBLCLK() CLASSLIB_ENTRY(WM_LBUTTONDBLCLK, 0, 0, true, self.OnLButtonDblClk(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
 // void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
@@ -125,14 +123,8 @@ protected: \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORLISTBOX) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORBTN) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORDLG) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC)
-// void OnSetFocus(CWnd* pOldWnd) / void OnKillFocus(CWnd* pNewWnd)
-#define ON_WM_SETFOCUS() CLASSLIB_ENTRY(WM_SETFOCUS, 0, 0, true, self.OnSetFocus(::classlib::WndFromLParam(static_cast<LPARAM>(wParam))); return 0;)
-#define ON_WM_KILLFOCUS() CLASSLIB_ENTRY(WM_KILLFOCUS, 0, 0, true, self.OnKillFocus(::classlib::WndFromLParam(static_cast<LPARAM>(wParam))); return 0;)
-// void OnDestroy() / void OnClose()
+// void OnDestroy()
 #define ON_WM_DESTROY() CLASSLIB_ENTRY(WM_DESTROY, 0, 0, true, self.OnDestroy(); return 0;)
-#define ON_WM_CLOSE() CLASSLIB_ENTRY(WM_CLOSE, 0, 0, true, self.OnClose(); return 0;)
-// void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
-#define ON_WM_DRAWITEM() CLASSLIB_ENTRY(WM_DRAWITEM, 0, 0, true, self.OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); return TRUE;)
 // Any message: LRESULT f(WPARAM, LPARAM)
 #define ON_MESSAGE(msg, memberFxn) CLASSLIB_ENTRY(msg, 0, 0, true, return self.memberFxn(wParam, lParam);)
 

@@ -283,11 +283,6 @@ HWND TestDriver::Focus() const
     return FocusHandleNow();
 }
 
-std::vector<HWND> TestDriver::TopLevelWindows() const
-{
-    return LiveTopLevelHandles();
-}
-
 HWND TestDriver::FindDialog(UINT templateId) const
 {
     for (HWND h : LiveHandles()) {

@@ -62,7 +62,6 @@ public:
     CWnd* MainWindow() const;
     HWND FindControl(int id, HWND within = nullptr) const; // within: default = every top-level window
     HWND Focus() const;
-    std::vector<HWND> TopLevelWindows() const;
     // The live dialog built from template `templateId` (modal, modeless or child), or null.
     HWND FindDialog(UINT templateId) const;
 
