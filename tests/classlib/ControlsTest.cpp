@@ -11,13 +11,6 @@ using ControlsTest = PanelFixture;
 
 namespace {
 
-Log Without(Log log, const std::string& prefix)
-{
-    log.erase(std::remove_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }),
-              log.end());
-    return log;
-}
-
 // A static that paints itself red.
 class CRedBox : public CStatic {
 public:

@@ -57,10 +57,7 @@ TEST_P(DialogKeyTest, RoutesTheKeyToTheRightCommand)
     m_driver.FocusControl(Item(c.focusId));
     const size_t mark = Mark();
     m_driver.PressKey(c.key);
-    Log got = Since(mark);
-    got.erase(std::remove_if(got.begin(), got.end(), [](const std::string& s) { return s.rfind("draw", 0) == 0; }),
-              got.end());
-    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(Without(Since(mark), "draw"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,11 +107,8 @@ TEST_F(DispatchTest, HandlersRunWhileAMessageBoxIsOpen)
     });
     const size_t mark = Mark();
     m_driver.Click(Item(kApply));
-    Log got = Since(mark);
-    got.erase(std::remove_if(got.begin(), got.end(),
-                             [](const std::string& s) { return s.rfind("draw", 0) == 0 || s.rfind("edit", 0) == 0; }),
-              got.end());
-    EXPECT_THAT(got, ElementsAre("apply", "box Busy", "toggle clicked", "apply done"));
+    EXPECT_THAT(Without(Without(Since(mark), "draw"), "edit"),
+                ElementsAre("apply", "box Busy", "toggle clicked", "apply done"));
     ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
     const auto& box = m_driver.MessageBoxes()[0];
     EXPECT_EQ(box.owner, m_panel->m_hWnd);
@@ -166,11 +160,9 @@ TEST_F(DispatchTest, DestroyingTheFrameEndsChildrenFirstAndPostNcDestroyLast)
 {
     const size_t mark = Mark();
     m_frame->DestroyWindow();
-    Log got = Since(mark);
-    got.erase(std::remove_if(got.begin(), got.end(), [](const std::string& s) { return s.rfind("draw", 0) == 0; }),
-              got.end());
-    EXPECT_THAT(got, ElementsAre("edit killfocus", "frame destroy", "panel destroy edit=1",
-                                 "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
+    EXPECT_THAT(Without(Since(mark), "draw"),
+                ElementsAre("edit killfocus", "frame destroy", "panel destroy edit=1",
+                            "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
     EXPECT_EQ(m_panel->m_hWnd, nullptr);
     EXPECT_EQ(m_driver.FindControl(kEdit), nullptr);
     m_frame = new CTestFrame(m_log, CRect(0, 0, 100, 100)); // TearDown destroys a frame

@@ -10,6 +10,14 @@
 #include "TestWindows.h"
 #include "classlib/testing/TestDriver.h"
 
+// The log without the lines that begin with `prefix`.
+inline Log Without(Log log, const std::string& prefix)
+{
+    log.erase(std::remove_if(log.begin(), log.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }),
+              log.end());
+    return log;
+}
+
 class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
