@@ -7,7 +7,6 @@
 #include "classlib/CWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixture.h"
-#include "tests/connection/PostedAction.h"
 
 namespace {
 
@@ -19,21 +18,22 @@ TEST_F(AboutBox, ShowsTheIconAndVersionAndClosesWithOk)
     std::string caption;
     COLORREF iconPixel = 0;
     bool ownerDisabled = false;
-    CPostedAction inside;
-    inside.Post([&] {
-        HWND ok = driver.FindControl(IDOK);
-        HWND icon = driver.FindControl(IDC_ABOUT_ICON);
-        if (ok == nullptr || icon == nullptr) {
-            return false;
-        }
-        caption = CWnd::FromHandle(ok)->GetParent()->GetWindowText();
+    bool answered = false;
+    driver.OnModalDialog([&](HWND dialog) {
+        HWND ok = driver.FindControl(IDOK, dialog);
+        HWND icon = driver.FindControl(IDC_ABOUT_ICON, dialog);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(icon, nullptr);
+        caption = CWnd::FromHandle(dialog)->GetWindowText();
         iconPixel = driver.PixelAt(icon, 16, 4); // the teal tile, above the wave
         ownerDisabled = !driver.MainWindow()->IsWindowEnabled();
         driver.Click(ok);
-        return true;
+        answered = true;
     });
     driver.ChooseMenu(ID_HELP_ABOUT);
-    ASSERT_TRUE(inside.Ran()) << "the About box never showed";
+    ASSERT_TRUE(answered) << "the About box never showed";
+    ASSERT_EQ(driver.ModalDialogs().size(), 1u);
+    EXPECT_EQ(driver.ModalDialogs().front().templateId, static_cast<UINT>(IDD_ABOUTBOX));
     EXPECT_EQ(caption, "About Corvane R7320 SFP");
     EXPECT_EQ(iconPixel, RGB(0, 128, 128));
     EXPECT_TRUE(ownerDisabled);
