@@ -210,6 +210,16 @@ const char* CDriverInstrument::QueryKeyword(const char* query, char* reply)
     return reply[0] == '"' ? reply + 1 : reply;
 }
 
+short CDriverInstrument::QueryLetter(const char* query, short& cache, short fromInstrument, std::size_t position,
+                                     char zeroLetter, char oneLetter)
+{
+    if (fromInstrument != 0) {
+        char reply[kReplySize];
+        StoreDecoded(cache, DecodeLetter(QueryKeyword(query, reply), position, zeroLetter, oneLetter));
+    }
+    return cache;
+}
+
 short CDriverInstrument::QueryModulationFunction(const char* query, short& cache, short fromInstrument)
 {
     if (fromInstrument != 0) {
@@ -422,11 +432,7 @@ void CDriverInstrument::SetAmSource(short source)
 
 short CDriverInstrument::GetAmSource(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        char reply[kReplySize];
-        StoreDecoded(m_nAmSource, DecodeLetter(QueryKeyword("AM:SOUR?", reply), 0, 'B', 'E'));
-    }
-    return m_nAmSource;
+    return QueryLetter("AM:SOUR?", m_nAmSource, fromInstrument, 0, 'B', 'E');
 }
 
 void CDriverInstrument::SetFmFunction(short function)
@@ -606,11 +612,7 @@ void CDriverInstrument::SetSweepSpacing(short spacing)
 
 short CDriverInstrument::GetSweepSpacing(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        char reply[kReplySize];
-        StoreDecoded(m_nSweepSpacing, DecodeLetter(QueryKeyword("SWE:SPAC?", reply), 1, 'I', 'O'));
-    }
-    return m_nSweepSpacing;
+    return QueryLetter("SWE:SPAC?", m_nSweepSpacing, fromInstrument, 1, 'I', 'O');
 }
 
 void CDriverInstrument::SetAmState(short state)
@@ -697,11 +699,7 @@ void CDriverInstrument::SetBurstSource(short source)
 
 short CDriverInstrument::GetBurstSource(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        char reply[kReplySize];
-        StoreDecoded(m_nBurstSource, DecodeLetter(QueryKeyword("BM:SOUR?", reply), 0, 'I', 'E'));
-    }
-    return m_nBurstSource;
+    return QueryLetter("BM:SOUR?", m_nBurstSource, fromInstrument, 0, 'I', 'E');
 }
 
 void CDriverInstrument::SetBurstCount(int count)
@@ -757,11 +755,7 @@ void CDriverInstrument::SetTriggerSlope(short slope)
 
 short CDriverInstrument::GetTriggerSlope(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        char reply[kReplySize];
-        StoreDecoded(m_nTriggerSlope, DecodeLetter(QueryKeyword("TRIG:SLOP?", reply), 0, 'N', 'P'));
-    }
-    return m_nTriggerSlope;
+    return QueryLetter("TRIG:SLOP?", m_nTriggerSlope, fromInstrument, 0, 'N', 'P');
 }
 
 void CDriverInstrument::SetFskFrequency(double hz)
@@ -794,11 +788,7 @@ void CDriverInstrument::SetFskSource(short source)
 
 short CDriverInstrument::GetFskSource(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        char reply[kReplySize];
-        StoreDecoded(m_nFskSource, DecodeLetter(QueryKeyword("FSK:SOUR?", reply), 0, 'I', 'E'));
-    }
-    return m_nFskSource;
+    return QueryLetter("FSK:SOUR?", m_nFskSource, fromInstrument, 0, 'I', 'E');
 }
 
 void CDriverInstrument::SetFskRate(double hz)

@@ -4,6 +4,7 @@
 #ifndef SFP_INSTRUMENT_DRIVERINSTRUMENT_H
 #define SFP_INSTRUMENT_DRIVERINSTRUMENT_H
 
+#include <cstddef>
 #include <string>
 
 #include "classlib/Types.h"
@@ -121,6 +122,9 @@ private:
     // Keyword reply into `reply` (32 characters), leading double quote skipped.
     const char* QueryKeyword(const char* query, char* reply);
     short QueryModulationFunction(const char* query, short& cache, short fromInstrument);
+    // The letter at `position` of a keyword reply: `zeroLetter` gives 0, `oneLetter` 1.
+    short QueryLetter(const char* query, short& cache, short fromInstrument, std::size_t position, char zeroLetter,
+                      char oneLetter);
 
     HMODULE m_hLibrary = nullptr;
     DriverEntryPoints m_entryPoints;
