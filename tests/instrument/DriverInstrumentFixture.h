@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "FakeDriver.h"
 #include "classlib/CUserException.h"
@@ -14,6 +15,15 @@
 
 // Some failure status that has no meaning of its own.
 constexpr ViStatus kSomeFailure = static_cast<ViStatus>(0xBFFF0000u);
+
+// The user waveform name the instrument keeps, read into a buffer that does not
+// start out empty.
+inline std::string CachedUserWaveform(CInstrument& instrument)
+{
+    char name[32] = "garbage";
+    instrument.GetUserWaveform(name, 0);
+    return name;
+}
 
 class DriverInstrumentTest : public ::testing::Test {
 protected:

@@ -363,15 +363,12 @@ TEST_F(DriverInstrumentTest, UserWaveformNameIsSentAndCachedOnSuccess)
 {
     instrument->SetUserWaveform("EXP_RISE");
     EXPECT_THAT(driver.calls, ElementsAre(DriverCall{"cmd", "FUNC:USER EXP_RISE", 0, 0, FakeDriver::kSession}));
-    char buffer[32] = "garbage";
-    instrument->GetUserWaveform(buffer, 0);
-    EXPECT_STREQ(buffer, "EXP_RISE");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "EXP_RISE");
     EXPECT_EQ(driver.calls.size(), 1u);
 
     driver.statuses["FUNC:USER VOLTMETER"] = kSomeFailure;
     EXPECT_THROW(instrument->SetUserWaveform("VOLTMETER"), CUserException);
-    instrument->GetUserWaveform(buffer, 0);
-    EXPECT_STREQ(buffer, "EXP_RISE");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "EXP_RISE");
 }
 
 TEST_F(DriverInstrumentTest, UserWaveformNameOfTwentyOneCharactersFitsTheCommand)
@@ -390,9 +387,7 @@ TEST_F(DriverInstrumentTest, UnsendableUserWaveformNamesAreRefusedAndNothingIsSe
         EXPECT_EQ(instrument->IsBusy(), 0);
     }
     EXPECT_TRUE(driver.calls.empty());
-    char buffer[32];
-    instrument->GetUserWaveform(buffer, 0);
-    EXPECT_STREQ(buffer, "SINC");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
 }
 
 TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminator)
@@ -406,9 +401,7 @@ TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminator)
         instrument->GetUserWaveform(buffer, 1);
         EXPECT_STREQ(buffer, c.name);
         EXPECT_THAT(driver.calls, ElementsAre(DriverCall{"cmdString_Q", "FUNC:USER?", 0, 31, FakeDriver::kSession}));
-        char cached[32] = "garbage";
-        instrument->GetUserWaveform(cached, 0);
-        EXPECT_STREQ(cached, c.name);
+        EXPECT_EQ(CachedUserWaveform(*instrument), c.name);
     }
 }
 
@@ -418,8 +411,7 @@ TEST_F(DriverInstrumentTest, AFailedUserWaveformQueryKeepsTheCachedName)
     driver.statuses["FUNC:USER?"] = kSomeFailure;
     char buffer[32];
     EXPECT_THROW(instrument->GetUserWaveform(buffer, 1), CUserException);
-    instrument->GetUserWaveform(buffer, 0);
-    EXPECT_STREQ(buffer, "SINC");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
 }
 
 } // namespace

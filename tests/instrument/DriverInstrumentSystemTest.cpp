@@ -23,9 +23,7 @@ TEST(DriverInstrumentLifetime, ConstructionClearsTheDeviceAndDestructionCloses)
         EXPECT_EQ(instrument.GetLastStatus(), 0);
         EXPECT_EQ(instrument.GetFrequency(0), 1000.0);
         EXPECT_EQ(instrument.GetOutputLoad(0), 1);
-        char name[32];
-        instrument.GetUserWaveform(name, 0);
-        EXPECT_STREQ(name, "SINC");
+        EXPECT_EQ(CachedUserWaveform(instrument), "SINC");
         driver.calls.clear();
     }
     EXPECT_THAT(driver.calls, ElementsAre(DriverCall{"close", "", 0, 0, FakeDriver::kSession}));
@@ -168,9 +166,7 @@ TEST_F(DriverInstrumentTest, CachedGettersWorkWhileBusy)
                    EXPECT_EQ(instrument->GetFrequency(0), 1000.0);
                    EXPECT_EQ(instrument->GetFunction(0), 0);
                    EXPECT_EQ(instrument->GetBurstCount(0), 1);
-                   char name[32];
-                   instrument->GetUserWaveform(name, 0);
-                   EXPECT_STREQ(name, "ARB");
+                   EXPECT_EQ(CachedUserWaveform(*instrument), "ARB");
                    EXPECT_EQ(driver.calls.size(), callsBefore);
                });
 }
@@ -214,9 +210,7 @@ TEST_F(DriverInstrumentTest, AFailedResetThrowsWithTheCacheAtDefaults)
     EXPECT_THROW(instrument->Reset(), CUserException);
     EXPECT_EQ(instrument->GetLastStatus(), kSomeFailure);
     EXPECT_EQ(instrument->GetFrequency(0), 1000.0);
-    char name[32];
-    instrument->GetUserWaveform(name, 0);
-    EXPECT_STREQ(name, "SINC");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
     EXPECT_EQ(instrument->IsBusy(), 0);
 }
 
@@ -259,9 +253,7 @@ TEST_F(DriverInstrumentTest, SyncAllQueriesEverySettingOnceInOrder)
     std::vector<std::string> expected = kSyncModesQueries;
     expected.insert(expected.end(), kSyncAllQueriesAfterModes.begin(), kSyncAllQueriesAfterModes.end());
     EXPECT_THAT(driver.Queries(), ElementsAreArray(expected));
-    char name[32];
-    instrument->GetUserWaveform(name, 0);
-    EXPECT_STREQ(name, "NEG_RAMP");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "NEG_RAMP");
     EXPECT_EQ(instrument->GetFskRate(0), 55.0);
 }
 
@@ -283,9 +275,7 @@ TEST_F(DriverInstrumentTest, SyncAllStopsAtTheFirstFailingQuery)
     EXPECT_EQ(instrument->GetFskState(0), 0);
     EXPECT_EQ(instrument->GetAmplitude(0), 0.1);
     EXPECT_EQ(instrument->GetFskRate(0), 10.0);
-    char name[32];
-    instrument->GetUserWaveform(name, 0);
-    EXPECT_STREQ(name, "SINC");
+    EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
 }
 
 // Self test.
