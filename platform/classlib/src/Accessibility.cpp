@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <limits>
 
+#include "MenuImpl.h"
 #include "Platform.h"
 #include "Widgets.h"
 #include "Window.h"
@@ -78,6 +81,66 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
     case WindowKind::Dialog: return h->widget == w ? new QAccessibleWidget(w, QAccessible::Dialog) : nullptr;
     default: return nullptr; // Qt's own interfaces serve its controls
     }
+}
+
+QAccessibleInterface* InterfaceOfWindow(HWND h)
+{
+    return IsAlive(h) && h->widget != nullptr ? QAccessible::queryAccessibleInterface(h->widget.data()) : nullptr;
+}
+
+// The interface of `object` among the descendants of `root`, as a tool walking
+// the tree finds it.
+QAccessibleInterface* FindDescendant(QAccessibleInterface* root, const QObject* object, int depth)
+{
+    if (root == nullptr || depth < 0) {
+        return nullptr;
+    }
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child == nullptr) {
+            continue;
+        }
+        if (child->object() == object) {
+            return child;
+        }
+        if (QAccessibleInterface* found = FindDescendant(child, object, depth - 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A menu item as the menu bar's accessible tree shows it: bar, popup item, its
+// menu, the item.
+QAccessibleInterface* InterfaceOfMenuItem(HWND frame, UINT commandId)
+{
+    if (!IsAlive(frame) || !frame->menu) {
+        return nullptr;
+    }
+    auto* widget = dynamic_cast<FrameWidget*>(frame->widget.data());
+    QAction* action = FindMenuAction(frame->menu.get(), commandId);
+    if (widget == nullptr || action == nullptr) {
+        return nullptr;
+    }
+    constexpr int kMenuDepth = 3;
+    return FindDescendant(QAccessible::queryAccessibleInterface(widget->MenuBar()), action, kMenuDepth);
+}
+
+bool IsSensitive(QAccessibleInterface* iface)
+{
+    return iface != nullptr && !iface->state().disabled;
+}
+
+bool Press(QAccessibleInterface* iface)
+{
+    QAccessibleActionInterface* actions = iface != nullptr ? iface->actionInterface() : nullptr;
+    if (actions == nullptr) {
+        return false;
+    }
+    const QString press = QAccessibleActionInterface::pressAction();
+    const bool offered = actions->actionNames().contains(press);
+    actions->doAction(press);
+    return offered;
 }
 
 void Announce(HWND h, QAccessible::Event kind)
@@ -196,6 +259,26 @@ std::string AccessibleRole(HWND h)
     case QAccessible::Dialog: return "dialog";
     default: return "other";
     }
+}
+
+bool AccessiblyEnabled(HWND h)
+{
+    return IsSensitive(InterfaceOfWindow(h));
+}
+
+bool MenuItemAccessiblyEnabled(HWND frame, UINT commandId)
+{
+    return IsSensitive(InterfaceOfMenuItem(frame, commandId));
+}
+
+bool PressAccessibly(HWND h)
+{
+    return Press(InterfaceOfWindow(h));
+}
+
+bool PressMenuItemAccessibly(HWND frame, UINT commandId)
+{
+    return Press(InterfaceOfMenuItem(frame, commandId));
 }
 
 } // namespace classlib::detail

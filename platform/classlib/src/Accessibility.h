@@ -21,6 +21,15 @@ void DrawnTextForAccessibility(HWND h, const std::string& text);
 std::string AccessibleName(HWND h);
 std::string AccessibleValue(HWND h);
 std::string AccessibleRole(HWND h); // "button", "label", "edit", "list", "scroll bar", "dialog", "other"
+// Whether the desktop is told the control, or the menu item with command id
+// `commandId` of a frame's menu bar, is sensitive (not disabled).
+bool AccessiblyEnabled(HWND h);
+bool MenuItemAccessiblyEnabled(HWND frame, UINT commandId);
+// An assistive technology's press action on the control or on the menu item,
+// through the interfaces the desktop is given. True when the interface offers
+// the action (it is performed either way, as a tool may try it regardless).
+bool PressAccessibly(HWND h);
+bool PressMenuItemAccessibly(HWND frame, UINT commandId);
 
 } // namespace classlib::detail
 

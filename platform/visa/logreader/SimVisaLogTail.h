@@ -1,6 +1,7 @@
 // Reads the stand-in VISA's message log (SIMVISA_LOG) as it grows, for the tools
 // that watch the program's traffic from outside: each line is
-// "RESOURCE > message" for a write and "RESOURCE < reply" for a read.
+// "RESOURCE > message" for a write and "RESOURCE < reply" for a read ("RESOURCE -
+// [close]", a closed session, is neither and is not taken apart).
 #ifndef SFP_VISA_SIMVISALOGTAIL_H
 #define SFP_VISA_SIMVISALOGTAIL_H
 

@@ -184,6 +184,12 @@ ViStatus SimVisa::Open(ViSession rm, ViConstRsrc name, ViAccessMode mode, ViSess
     return effect.status ? *effect.status : openStatus;
 }
 
+void SimVisa::LogClosed(const Session& session)
+{
+    if (session.kind == Session::Kind::Instrument && session.resource)
+        m_log.Closed(session.resource->Name());
+}
+
 ViStatus SimVisa::Close(ViObject vi)
 {
     Guard guard(m_mutex);
@@ -194,12 +200,15 @@ ViStatus SimVisa::Close(ViObject vi)
         return VI_ERROR_INV_OBJECT;
     if (found->second.kind == Session::Kind::ResourceManager) {
         for (auto it = m_sessions.begin(); it != m_sessions.end();) {
-            if (it->second.owner == vi)
+            if (it->second.owner == vi) {
+                LogClosed(it->second);
                 it = m_sessions.erase(it);
-            else
+            } else {
                 ++it;
+            }
         }
     }
+    LogClosed(found->second);
     m_sessions.erase(vi);
     return VI_SUCCESS;
 }

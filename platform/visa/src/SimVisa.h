@@ -56,6 +56,7 @@ private:
     Session* FindSession(ViObject vi, Session::Kind kind);
     bool HasResourceManager() const;
     ViSession AddSession(Session session);
+    void LogClosed(const Session& session);
     // The fault's delay, with a read's time-out; false when the read timed out.
     static bool WaitFor(std::uint64_t delayMs, const Session* readSession);
     // A clear, serial poll or trigger behind the resource's faults: an injected error

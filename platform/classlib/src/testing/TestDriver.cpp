@@ -461,19 +461,25 @@ void TestDriver::OpenList(HWND comboBox, bool alt)
     }
 }
 
-// The main window's menu, or without an application the first frame's.
-static MenuImpl* MenuOfMainWindow()
+// The main window, or without an application the first frame.
+static HWND MenuFrame()
 {
     CWnd* main = AfxGetMainWnd();
     if (main != nullptr && IsAlive(main->m_hWnd)) {
-        return main->m_hWnd->menu.get();
+        return main->m_hWnd;
     }
     for (HWND h : LiveTopLevelHandles()) {
         if (h->menu) {
-            return h->menu.get();
+            return h;
         }
     }
     return nullptr;
+}
+
+static MenuImpl* MenuOfMainWindow()
+{
+    HWND frame = MenuFrame();
+    return frame != nullptr ? frame->menu.get() : nullptr;
 }
 
 void TestDriver::ChooseMenu(UINT commandId)
@@ -491,6 +497,25 @@ void TestDriver::CloseWindow(HWND topLevel)
         Act act(*this, false);
         w->close();
     }
+}
+
+bool TestDriver::PressAccessibly(HWND control)
+{
+    if (!IsAlive(control)) {
+        return false;
+    }
+    Act act(*this, false);
+    return classlib::detail::PressAccessibly(control);
+}
+
+bool TestDriver::PressMenuItemAccessibly(UINT commandId)
+{
+    HWND frame = MenuFrame();
+    if (frame == nullptr) {
+        return false;
+    }
+    Act act(*this, false);
+    return classlib::detail::PressMenuItemAccessibly(frame, commandId);
 }
 
 std::string TestDriver::WindowText(HWND window) const
@@ -564,6 +589,16 @@ std::string TestDriver::AccessibleValue(HWND window) const
 std::string TestDriver::AccessibleRole(HWND window) const
 {
     return classlib::detail::AccessibleRole(window);
+}
+
+bool TestDriver::IsAccessiblyEnabled(HWND window) const
+{
+    return classlib::detail::AccessiblyEnabled(window);
+}
+
+bool TestDriver::IsMenuItemAccessiblyEnabled(UINT commandId) const
+{
+    return classlib::detail::MenuItemAccessiblyEnabled(MenuFrame(), commandId);
 }
 
 bool TestDriver::SavePicture(HWND window, const std::string& path) const

@@ -83,6 +83,12 @@ public:
     void OpenList(HWND comboBox, bool alt = false);            // CBN_DROPDOWN; the list is closed again
     void ChooseMenu(UINT commandId);                           // through the main window's menu
     void CloseWindow(HWND topLevel);                           // the caption's close box
+    // An assistive technology's press action (a screen reader, a test tool)
+    // through the accessibility interfaces the desktop is given: on a control,
+    // or on an item of the main window's menu. Performed even when the
+    // interface does not offer it; true when it does.
+    bool PressAccessibly(HWND control);
+    bool PressMenuItemAccessibly(UINT commandId);
 
     // Reading.
     std::string WindowText(HWND window) const;
@@ -97,6 +103,10 @@ public:
     std::string AccessibleName(HWND window) const;
     std::string AccessibleValue(HWND window) const;
     std::string AccessibleRole(HWND window) const; // "button", "label", "edit", "list", "scroll bar", "dialog"...
+    // Whether the desktop is told the window, or the main window's menu item, is
+    // sensitive (not disabled).
+    bool IsAccessiblyEnabled(HWND window) const;
+    bool IsMenuItemAccessiblyEnabled(UINT commandId) const;
     // Renders a window as it shows now into a PNG file.
     bool SavePicture(HWND window, const std::string& path) const;
     // Colour of one pixel of the window's current look, in client coordinates.
