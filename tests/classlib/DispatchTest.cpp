@@ -2,6 +2,9 @@
 // keyboard, background clicks, nested message loops, timers and destruction.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <ostream>
+
 #include "PanelFixture.h"
 
 using ::testing::ElementsAre;
@@ -94,21 +97,47 @@ TEST_F(DispatchTest, ClicksThatHitNoControlReachTheDialogInClientCoordinates)
     EXPECT_TRUE(std::count(m_log.begin() + static_cast<long>(mark), m_log.end(), "panel dblclk 133,97") == 1);
 }
 
-TEST_F(DispatchTest, HandlersRunWhileAMessageBoxIsOpen)
+TEST_F(DispatchTest, WhileAMessageBoxIsUpItsOwnerTakesNoInputButTimerTicksAndPostsArrive)
 {
-    m_panel->m_onApply = [this] {
-        MessageBeep(0xFFFFFFFF);
-        m_panel->MessageBox("Busy", nullptr, MB_OK);
+    m_driver.FocusControl(Item(kEdit));
+    m_panel->SetTimer(5, 100, nullptr);
+    m_panel->m_onScroll = [this](UINT code) {
+        if (code == SB_LINEUP) {
+            MessageBeep(0xFFFFFFFF);
+            m_panel->MessageBox("Busy", nullptr, MB_OK);
+        }
     };
-    m_driver.OnMessageBox([this](const classlib::testing::MessageBoxRecord& box) {
+    bool frameEnabled = true;
+    bool applySensitive = true;
+    bool menuSensitive = true;
+    m_driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord& box) {
         m_log.push_back("box " + box.text);
-        m_driver.Click(Item(kToggle)); // re-entry from inside the box's loop
+        frameEnabled = m_driver.IsEnabled(m_frame->m_hWnd);
+        applySensitive = m_driver.IsAccessiblyEnabled(Item(kApply));
+        menuSensitive = m_driver.IsMenuItemAccessiblyEnabled(kCmdFirst);
+        m_driver.Click(Item(kToggle));
+        m_driver.PressAccessibly(Item(kApply));
+        m_driver.ChooseMenu(kCmdFirst);
+        m_driver.PressMenuItemAccessibly(kCmdSecond);
+        m_driver.ChooseListEntry(Item(kList), 1);
+        m_driver.PressKey(VK_RETURN);
+        m_driver.FireTimer(m_panel->m_hWnd, 5);
+        m_panel->PostMessage(WM_USER + 1, 2, 3);
+        m_driver.ProcessEvents();
         return IDOK;
     });
     const size_t mark = Mark();
-    m_driver.Click(Item(kApply));
-    EXPECT_THAT(Without(Without(Since(mark), "draw"), "edit"),
-                ElementsAre("apply", "box Busy", "toggle clicked", "apply done"));
+    m_driver.SpinPress(Item(kSpin), true);
+    // The arrow held when the box opened is let go, from the box's loop.
+    EXPECT_THAT(Without(Since(mark), "draw"),
+                ElementsAre("vscroll 0 from 1011", "vscroll 8 from 1011", "box Busy", "timer 5", "note 2 3"));
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_FALSE(applySensitive);
+    EXPECT_FALSE(menuSensitive);
+    EXPECT_TRUE(m_driver.IsEnabled(m_frame->m_hWnd));
+    EXPECT_TRUE(m_driver.IsAccessiblyEnabled(Item(kApply)));
+    EXPECT_TRUE(m_driver.IsMenuItemAccessiblyEnabled(kCmdFirst));
+    EXPECT_EQ(m_driver.Focus(), Item(kEdit)); // kept, without focus messages
     ASSERT_EQ(m_driver.MessageBoxes().size(), 1u);
     const auto& box = m_driver.MessageBoxes()[0];
     EXPECT_EQ(box.owner, m_panel->m_hWnd);
@@ -116,6 +145,69 @@ TEST_F(DispatchTest, HandlersRunWhileAMessageBoxIsOpen)
     EXPECT_TRUE(box.beeped);
     EXPECT_EQ(m_driver.BeepCount(), 1);
 }
+
+// A close asked for from inside a modal loop waits until the handler that ran
+// the loop has returned, also when that handler opens a second box right after.
+struct DeferredCloseCase {
+    const char* name;
+    std::function<void(CLogPanel&, classlib::testing::TestDriver&, std::function<void()> inside)> run;
+};
+
+void PrintTo(const DeferredCloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeferredCloseTest : public PanelFixture, public ::testing::WithParamInterface<DeferredCloseCase> {};
+
+TEST_P(DeferredCloseTest, IsCarriedOutOnceTheHandlerHasReturned)
+{
+    const HWND frame = m_frame->m_hWnd;
+    int insideLoops = 0;
+    GetParam().run(*m_panel, m_driver, [&] {
+        if (++insideLoops == 1) {
+            m_driver.CloseWindow(frame);
+        }
+        m_log.push_back(std::string("inside, frame ") + (m_driver.IsVisible(frame) ? "shown" : "gone"));
+    });
+    const size_t mark = Mark();
+    m_driver.Click(Item(kApply));
+    m_frame = nullptr; // it deleted itself
+    EXPECT_THAT(Without(Since(mark), "draw"),
+                ElementsAre("edit killfocus", "apply", "inside, frame shown", "inside, frame shown", "apply done",
+                            "frame destroy",
+                            "panel destroy edit=1", "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ModalLoops, DeferredCloseTest, ::testing::Values(
+    DeferredCloseCase{"TwoBoxesInARow",
+                      [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
+                          driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
+                              inside();
+                              return IDOK;
+                          });
+                          panel.m_onApply = [&panel] {
+                              panel.MessageBox("first", nullptr, MB_OK);
+                              panel.MessageBox("second", nullptr, MB_OK);
+                          };
+                      }},
+    DeferredCloseCase{"ABoxFromAModalDialog",
+                      [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
+                          driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
+                              inside();
+                              return IDOK;
+                          });
+                          driver.OnModalDialog([inside, &driver](HWND dialog) {
+                              inside();
+                              CWnd::FromHandle(dialog)->MessageBox("from the dialog", nullptr, MB_OK);
+                              driver.PressKey(VK_ESCAPE);
+                          });
+                          panel.m_onApply = [&panel] {
+                              CDialog dialog(testres::kModal, &panel);
+                              dialog.DoModal();
+                          };
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, SentMessagesArriveAtOncePostedOnesFromTheLoop)
 {

@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        if (m_frame->m_hWnd != nullptr) {
+        if (m_frame != nullptr && m_frame->m_hWnd != nullptr) {
             m_frame->DestroyWindow(); // deletes the frame object
         }
         delete m_panel;

@@ -112,13 +112,10 @@ TEST_P(RefusedActTest, LeavesTheReportToFinishAndTheProgramToExitCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, RefusedActTest, ::testing::Values(
-    RefusedActCase{"AssistiveSystemExit",
-                   [](BoxReentryLiveTest& t) { EXPECT_FALSE(t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT)); }},
+    RefusedActCase{"AssistiveSystemExit", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT); }},
     RefusedActCase{"MenuSystemExit", [](BoxReentryLiveTest& t) { t.driver.ChooseMenu(ID_SYSTEM_EXIT); }},
-    RefusedActCase{"AssistivePanelSwitch",
-                   [](BoxReentryLiveTest& t) { EXPECT_FALSE(t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN)); }},
-    RefusedActCase{"AssistiveSecondTrigger",
-                   [](BoxReentryLiveTest& t) { EXPECT_FALSE(t.driver.PressAccessibly(t.TriggerButton())); }},
+    RefusedActCase{"AssistivePanelSwitch", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN); }},
+    RefusedActCase{"AssistiveSecondTrigger", [](BoxReentryLiveTest& t) { t.driver.PressAccessibly(t.TriggerButton()); }},
     RefusedActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

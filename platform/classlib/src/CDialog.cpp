@@ -8,6 +8,7 @@
 
 #include "Accessibility.h"
 #include "DialogKeys.h"
+#include "ModalOwner.h"
 #include "Platform.h"
 #include "Widgets.h"
 #include "Window.h"
@@ -146,59 +147,61 @@ INT_PTR CDialog::DoModal()
         EnsureApplication(0, nullptr, false);
     }
     CWnd* ownerObject = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
-    HWND owner = ownerObject != nullptr && IsAlive(ownerObject->m_hWnd) ? ownerObject->m_hWnd : nullptr;
-    if (owner != nullptr && owner->widget != nullptr && !owner->widget->isWindow()) {
-        owner = nullptr;
-    }
-    const bool ownerWasEnabled = owner != nullptr && owner->widget->isEnabled();
-    if (ownerWasEnabled) {
-        owner->widget->setEnabled(false);
-    }
-    HWND h = BuildDialog(this, m_lpszTemplateName, *t, owner, true);
+    HWND owner = TopLevelOf(ownerObject != nullptr ? ownerObject->m_hWnd : nullptr);
+    const bool ownerWasEnabled = AcceptsInput(owner);
     int result = -1;
-    if (h != nullptr) {
-        h->widget->setWindowModality(Qt::ApplicationModal);
-        if (!h->modalEnded) {
-            QEventLoop loop;
-            h->modalLoop = &loop;
-            // Under the test driver the test answers the dialog from inside its loop.
-            struct Answer {
-                bool cancelled = false;
-            };
-            auto answer = std::make_shared<Answer>();
-            if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->modalDialog) {
-                auto handler = hooks->modalDialog;
-                QMetaObject::invokeMethod(
-                    QCoreApplication::instance(),
-                    [answer, handler, h, this] {
-                        if (answer->cancelled || !IsAlive(h) || h->modalEnded) {
-                            return;
-                        }
-                        handler(h);
-                        if (IsAlive(h) && !h->modalEnded) {
-                            EndDialog(IDCANCEL); // an unanswered dialog must not hang the test
-                        }
-                    },
-                    Qt::QueuedConnection);
-            }
-            if (!h->modalEnded) {
-                loop.exec();
-            }
-            answer->cancelled = true;
-            if (IsAlive(h)) {
-                h->modalLoop = nullptr;
-            }
-        }
-        result = IsAlive(h) ? h->modalResult : IDCANCEL;
-        if (IsAlive(h)) {
-            result = h->modalResult;
-            DestroyHandle(h);
-        }
+    {
+        ModalOwner disabled(owner);
+        result = RunModal(BuildDialog(this, m_lpszTemplateName, *t, owner, true));
     }
     if (ownerWasEnabled && IsAlive(owner)) {
-        owner->widget->setEnabled(true);
         ActivateTopLevel(owner);
     }
+    return result;
+}
+
+int CDialog::RunModal(HWND h)
+{
+    if (h == nullptr) {
+        return -1;
+    }
+    h->widget->setWindowModality(Qt::ApplicationModal);
+    if (!h->modalEnded) {
+        QEventLoop loop;
+        h->modalLoop = &loop;
+        // Under the test driver the test answers the dialog from inside its loop.
+        struct Answer {
+            bool cancelled = false;
+        };
+        auto answer = std::make_shared<Answer>();
+        if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->modalDialog) {
+            auto handler = hooks->modalDialog;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [answer, handler, h, this] {
+                    if (answer->cancelled || !IsAlive(h) || h->modalEnded) {
+                        return;
+                    }
+                    handler(h);
+                    if (IsAlive(h) && !h->modalEnded) {
+                        EndDialog(IDCANCEL); // an unanswered dialog must not hang the test
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        if (!h->modalEnded) {
+            loop.exec();
+        }
+        answer->cancelled = true;
+        if (IsAlive(h)) {
+            h->modalLoop = nullptr;
+        }
+    }
+    if (!IsAlive(h)) {
+        return IDCANCEL;
+    }
+    const int result = h->modalResult;
+    DestroyHandle(h);
     return result;
 }
 

@@ -40,7 +40,7 @@ void AddItem(MenuImpl& impl, const MenuItemTemplate& t, QWidget* qtMenu, HWND fr
             if (MenuItemImpl* it = FindMenuItem(owner, id); it != nullptr && it->action != nullptr) {
                 it->action->setChecked(it->checked);
             }
-            if (IsAlive(frame)) {
+            if (AcceptsInput(frame)) {
                 Send(frame, WM_COMMAND, MAKEWPARAM(static_cast<int>(id), 0), 0);
             }
         });
@@ -96,6 +96,19 @@ QAction* FindMenuAction(MenuImpl* menu, UINT id)
 {
     MenuItemImpl* item = FindMenuItem(menu, id);
     return item != nullptr ? item->action : nullptr;
+}
+
+void EnableMenuItems(MenuImpl* menu, bool enabled)
+{
+    if (menu == nullptr) {
+        return;
+    }
+    for (MenuItemImpl& item : menu->items) {
+        if (item.action != nullptr) {
+            item.action->setEnabled(enabled);
+        }
+        EnableMenuItems(item.popup.get(), enabled);
+    }
 }
 
 } // namespace classlib::detail

@@ -39,6 +39,9 @@ std::unique_ptr<MenuImpl> BuildMenuBar(const MenuTemplate& menu, QMenuBar* bar, 
 // The item with command id `id` anywhere in the menu, or null.
 MenuItemImpl* FindMenuItem(MenuImpl* menu, UINT id);
 QAction* FindMenuAction(MenuImpl* menu, UINT id);
+// Enables or disables every item (a disabled item is refused and shown
+// insensitive); null: nothing.
+void EnableMenuItems(MenuImpl* menu, bool enabled);
 
 } // namespace classlib::detail
 

@@ -7,10 +7,12 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPalette>
+#include <QWindow>
 
 #include <memory>
 
 #include "CtlColor.h"
+#include "ModalOwner.h"
 #include "Platform.h"
 #include "Window.h"
 #include "classlib/CWinApp.h"
@@ -66,14 +68,15 @@ int AskTest(TestHooks& hooks, const MessageBoxRequest& request)
     return state->answer;
 }
 
-int ShowRealBox(CWnd* owner, const MessageBoxRequest& request)
+// The box stands over its owner's window without being a child of it: a child
+// would be disabled with its owner.
+int ShowRealBox(HWND owner, const MessageBoxRequest& request)
 {
-    QWidget* parent = nullptr;
-    if (owner != nullptr && IsAlive(owner->m_hWnd) && owner->m_hWnd->widget != nullptr
-        && owner->m_hWnd->widget->window()->isVisible()) {
-        parent = owner->m_hWnd->widget->window();
+    QMessageBox box;
+    if (IsAlive(owner) && owner->widget != nullptr && owner->widget->isVisible()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->widget->windowHandle());
     }
-    QMessageBox box(parent);
     box.setWindowTitle(ToQString(request.caption));
     box.setText(ToQString(request.text));
     box.setTextFormat(Qt::PlainText);
@@ -105,13 +108,15 @@ int ShowMessageBox(CWnd* pOwner, const std::string& text, const std::string& cap
     request.text = text;
     request.type = type;
     request.beeped = std::exchange(g_beepPending, false);
-    if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->messageBox) {
-        return AskTest(*hooks, request);
-    }
     if (!HaveApplication()) {
         EnsureApplication(0, nullptr, false);
     }
-    return ShowRealBox(pOwner, request);
+    HWND owner = TopLevelOf(request.owner);
+    ModalOwner disabled(owner);
+    if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->messageBox) {
+        return AskTest(*hooks, request);
+    }
+    return ShowRealBox(owner, request);
 }
 
 int AfxMessageBox(const std::string& text, UINT type)

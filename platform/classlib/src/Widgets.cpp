@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPolygon>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -127,6 +128,9 @@ ComboWidget::ComboWidget(HWND h, QWidget* parent) : Routed<QComboBox>(h, parent)
 
 void ComboWidget::showPopup()
 {
+    if (!AcceptsInput(m_hwnd)) {
+        return; // an assistive action on a disabled list
+    }
     NotifyParent(m_hwnd, CBN_DROPDOWN);
     if (IsAlive(m_hwnd)) {
         QComboBox::showPopup();
@@ -195,9 +199,18 @@ void SpinWidget::Release()
 
 void SpinWidget::changeEvent(QEvent* e)
 {
-    // Tracking ends when the window stops being the active one.
+    // Tracking ends when the window stops being the active one, and when it is
+    // disabled (a modal box opens): the release is then delivered from the
+    // message loop, not from inside the change of state.
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
         Release();
+    } else if (e->type() == QEvent::EnabledChange && !isEnabled() && m_pressed != 0) {
+        QPointer<SpinWidget> self(this);
+        PostCall([self] {
+            if (self != nullptr) {
+                self->Release();
+            }
+        });
     }
     QWidget::changeEvent(e);
 }

@@ -15,6 +15,7 @@
 #include "CtlColor.h"
 #include "DialogKeys.h"
 #include "MenuImpl.h"
+#include "ModalOwner.h"
 #include "Platform.h"
 #include "classlib/CWinApp.h"
 
@@ -319,18 +320,30 @@ int PendingPosts()
     return g_pendingPosts;
 }
 
-void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+void PostCall(std::function<void()> call)
 {
     ++g_pendingPosts;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [h, message, wParam, lParam] {
+        [call = std::move(call)] {
             --g_pendingPosts;
-            if (IsAlive(h)) {
-                Send(h, message, wParam, lParam);
-            }
+            call();
         },
         Qt::QueuedConnection);
+}
+
+void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PostCall([h, message, wParam, lParam] {
+        if (IsAlive(h)) {
+            Send(h, message, wParam, lParam);
+        }
+    });
+}
+
+bool AcceptsInput(HWND h)
+{
+    return IsAlive(h) && h->widget != nullptr && h->widget->isEnabled();
 }
 
 void NotifyParent(HWND control, UINT code)
@@ -375,9 +388,28 @@ bool RunEventDefault(HWND h, UINT message)
     return false;
 }
 
+bool IsInput(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
 {
     if (!IsAlive(h) || h->destroying) {
+        return base(e);
+    }
+    // A disabled window gets no input; Qt's own handling ignores it.
+    if (IsInput(e) && !w->isEnabled()) {
         return base(e);
     }
     switch (e->type()) {
@@ -420,7 +452,7 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         return Deliver(h, e, base, message, static_cast<WPARAM>(vk), lParam);
     }
     case QEvent::FocusIn: {
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) {
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || FocusMoveIsSilent()) {
             return base(e); // a list dropping down keeps its box focused
         }
         HWND previous = IsAlive(g_lastFocus) ? g_lastFocus : nullptr;
@@ -428,7 +460,7 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         return Deliver(h, e, base, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     }
     case QEvent::FocusOut: {
-        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason) {
+        if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || FocusMoveIsSilent()) {
             return base(e);
         }
         HWND next = HandleOfWidget(QApplication::focusWidget());
@@ -441,7 +473,9 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         return PaintEvent(h, w, e, base);
     case QEvent::Close: {
         static const BaseHandler none = [](QEvent*) { return true; };
-        Deliver(h, e, none, WM_CLOSE, 0, 0);
+        if (!DeferCloseWhileModal(h)) {
+            Deliver(h, e, none, WM_CLOSE, 0, 0);
+        }
         e->ignore(); // the window closes only by being destroyed
         return true;
     }

@@ -77,6 +77,10 @@ struct HWND__ {
     QEventLoop* modalLoop = nullptr;
     int modalResult = 0;
     bool modalEnded = false;
+
+    // Owners of a running modal loop (ModalOwner.h).
+    bool modalDisabled = false;
+    bool closePending = false;
 };
 
 namespace classlib::detail {
@@ -95,6 +99,8 @@ HWND FindChild(HWND parent, int id, bool recursive);
 // Message delivery: to the permanent object's WindowProc, else the window class's default.
 LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
+// Runs `call` from the message loop, counted with the posted messages.
+void PostCall(std::function<void()> call);
 // Posted messages not yet delivered.
 int PendingPosts();
 // Default handling of the window class (what DefWindowProc does).
@@ -120,6 +126,10 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base);
 // Runs the widget's own handling of the Qt event behind the message being
 // handled for h, if the message came from one. True when it did.
 bool RunEventDefault(HWND h, UINT message);
+
+// Whether the window takes input (mouse, keys, menu commands, assistive
+// actions): it is alive and neither it nor a window it lies in is disabled.
+bool AcceptsInput(HWND h);
 
 // Hides a window; a child holding the focus passes it to its parent first.
 void HideHandle(HWND h);

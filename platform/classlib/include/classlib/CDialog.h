@@ -18,7 +18,8 @@ public:
     // tab stop.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     // Modal: runs a nested message loop until EndDialog; returns its result
-    // (IDOK, IDCANCEL, ...). The owner is disabled meanwhile.
+    // (IDOK, IDCANCEL, ...). The owner (the top-level window of pParentWnd, or
+    // the main window) is disabled meanwhile.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
@@ -27,8 +28,6 @@ public:
     // then presses. Escape: the cancel command (IDCANCEL).
     virtual void OnOK();     // standard: EndDialog(IDOK)
     virtual void OnCancel(); // standard: EndDialog(IDCANCEL); a modeless dialog is hidden
-
-    // Moves the focus to the next (or previous) tab stop.
 
     // Converts dialog units of this dialog's font to pixels.
     void MapDialogRect(RECT* rect) const;
@@ -40,6 +39,11 @@ protected:
     // WM_INITDIALOG: runs OnInitDialog.
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The nested loop of the built dialog `h` (null: not built); destroys it
+    // and returns its result.
+    int RunModal(HWND h);
 };
 
 // Dialog units to pixels for a given font (the Windows rule: the average width of

@@ -1,0 +1,95 @@
+#include "ModalOwner.h"
+
+#include <QApplication>
+
+#include "MenuImpl.h"
+#include "Window.h"
+
+namespace classlib::detail {
+
+namespace {
+
+int g_silentFocusMoves = 0;
+
+class SilentFocusMoves {
+public:
+    SilentFocusMoves() { ++g_silentFocusMoves; }
+    ~SilentFocusMoves() { --g_silentFocusMoves; }
+    SilentFocusMoves(const SilentFocusMoves&) = delete;
+    SilentFocusMoves& operator=(const SilentFocusMoves&) = delete;
+};
+
+void SetOwnerEnabled(HWND owner, bool enabled)
+{
+    SilentFocusMoves silent;
+    owner->widget->setEnabled(enabled);
+    EnableMenuItems(owner->menu.get(), enabled);
+}
+
+// Delivered from the message loop; a loop that disabled the window again in
+// the meantime keeps the close for its own end.
+void PostDeferredClose(HWND h)
+{
+    PostCall([h] {
+        if (IsAlive(h) && h->closePending && !h->modalDisabled) {
+            h->closePending = false;
+            Send(h, WM_CLOSE, 0, 0);
+        }
+    });
+}
+
+} // namespace
+
+HWND TopLevelOf(HWND h)
+{
+    while (IsAlive(h) && h->parent != nullptr) {
+        h = h->parent;
+    }
+    return IsAlive(h) ? h : nullptr;
+}
+
+ModalOwner::ModalOwner(HWND owner)
+{
+    if (!IsAlive(owner) || owner->widget == nullptr || !owner->widget->isEnabled()) {
+        return;
+    }
+    m_owner = owner;
+    owner->modalDisabled = true;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == owner->widget || owner->widget->isAncestorOf(focus))) {
+        m_focus = focus;
+    }
+    SetOwnerEnabled(owner, false);
+}
+
+ModalOwner::~ModalOwner()
+{
+    if (!IsAlive(m_owner) || m_owner->widget == nullptr) {
+        return;
+    }
+    m_owner->modalDisabled = false;
+    SetOwnerEnabled(m_owner, true);
+    if (m_focus != nullptr && m_focus->isEnabled()) {
+        SilentFocusMoves silent;
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    if (m_owner->closePending) {
+        PostDeferredClose(m_owner);
+    }
+}
+
+bool DeferCloseWhileModal(HWND h)
+{
+    if (!IsAlive(h) || !h->modalDisabled) {
+        return false;
+    }
+    h->closePending = true;
+    return true;
+}
+
+bool FocusMoveIsSilent()
+{
+    return g_silentFocusMoves > 0;
+}
+
+} // namespace classlib::detail

@@ -1,0 +1,48 @@
+// The owner of a modal box or dialog while its nested loop runs. As on the
+// platform the class library stands in for, the owner is disabled for the
+// loop's duration: input, menu commands and assistive actions aimed at it or
+// its children are refused, and the desktop is told they are insensitive.
+// Timers and posted messages still reach it. A close that the window system or
+// the session asks for meanwhile is kept and carried out from the message loop
+// once the owner is enabled again, when no handler that ran the loop is left on
+// the stack.
+#ifndef CLASSLIB_SRC_MODALOWNER_H
+#define CLASSLIB_SRC_MODALOWNER_H
+
+#include <QPointer>
+#include <QWidget>
+
+#include "classlib/Types.h"
+
+namespace classlib::detail {
+
+// The top-level window of `h` (itself when it is one), or null.
+HWND TopLevelOf(HWND h);
+
+class ModalOwner {
+public:
+    // Disables `owner` (a top-level window; null: none) unless it is disabled
+    // already, as it is under an outer loop.
+    explicit ModalOwner(HWND owner);
+    // Enables it again, with the focus it had; a close asked for meanwhile is posted.
+    ~ModalOwner();
+
+    ModalOwner(const ModalOwner&) = delete;
+    ModalOwner& operator=(const ModalOwner&) = delete;
+
+private:
+    HWND m_owner = nullptr; // null when this loop did not disable it
+    QPointer<QWidget> m_focus;
+};
+
+// A close of `h` that must wait while a modal loop has its owner disabled: it is
+// kept, and true returned.
+bool DeferCloseWhileModal(HWND h);
+
+// True while enabling or disabling an owner moves the Qt focus: those moves are
+// not the user's and send no focus messages.
+bool FocusMoveIsSilent();
+
+} // namespace classlib::detail
+
+#endif
