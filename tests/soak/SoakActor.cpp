@@ -27,6 +27,13 @@ const std::vector<int> kKeys = {
     0x08 /* backspace */, 0x25, 0x26, 0x27, 0x28 /* arrows */, 0x24, 0x23 /* home, end */, 0x2E /* delete */,
 };
 
+std::string KeyName(int virtualKey)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "key 0x%02X", virtualKey);
+    return text;
+}
+
 const std::vector<std::string> kSuffixes = {"", "", "", " ", "k", " k", "M", " M", "m", "u", "Hz", " kHz",
                                             "V", "mV", "%", "e3", "E-2", " Deg", "S"};
 
@@ -35,6 +42,24 @@ const std::vector<std::string> kOddEntries = {"", "-", ".", "abc", "INF", "inf",
 
 const std::vector<std::string> kNames = {"SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC", "sinc",
                                          "USER1", "A;B", "NAME_TOO_LONG_FOR_IT", "", "CARDIAC2", " SINC"};
+
+const std::vector<std::pair<UINT, const char*>> kPanelCommands = {
+    {ID_PANELS_MAIN, "Panels > Main"}, {ID_PANELS_STATUS, "Panels > Status"}, {ID_PANELS_AM, "Panels > AM"},
+    {ID_PANELS_BURST, "Panels > BM"},  {ID_PANELS_FM, "Panels > FM"},         {ID_PANELS_SWEEP, "Panels > Sweep"},
+    {ID_PANELS_FSK, "Panels > FSK"},
+};
+
+// Every command of the menu, for the acts that the main window refuses.
+const std::vector<std::pair<UINT, const char*>> kAllCommands = [] {
+    auto all = kPanelCommands;
+    all.insert(all.end(), {{ID_SYSTEM_RESET, "System > Reset"},
+                           {ID_SYSTEM_SYNC, "System > Sync"},
+                           {ID_SYSTEM_SELFTEST, "System > Self Test"},
+                           {ID_SYSTEM_EXIT, "System > Exit"},
+                           {ID_HELP_CONTENTS, "Help > Help Contents"},
+                           {ID_HELP_ABOUT, "Help > About"}});
+    return all;
+}();
 
 } // namespace
 
@@ -140,6 +165,7 @@ std::string SoakActor::Act()
     m_refresh = false;
     m_sync = false;
     m_mayExit = false;
+    m_closeAsked = false;
     ++m_tally.acts;
     const int kind = Between(1, 100);
     std::string done;
@@ -161,6 +187,9 @@ std::string SoakActor::Act()
         done = TickTimers();
     }
     m_driver.ProcessEvents();
+    if (m_closeAsked && m_driver.MainWindow() != nullptr) {
+        m_problems.push_back("the main window's close, asked for while a box was up, was not carried out after it");
+    }
     return done;
 }
 
@@ -174,15 +203,11 @@ void SoakActor::Key(int virtualKey, bool alt)
 
 std::string SoakActor::ActOnMenu()
 {
-    static const std::vector<std::pair<UINT, const char*>> panels = {
-        {ID_PANELS_MAIN, "Main"}, {ID_PANELS_STATUS, "Status"}, {ID_PANELS_AM, "AM"}, {ID_PANELS_BURST, "BM"},
-        {ID_PANELS_FM, "FM"},     {ID_PANELS_SWEEP, "Sweep"},   {ID_PANELS_FSK, "FSK"},
-    };
     const int which = Between(1, 100);
     if (which <= 50) {
-        const auto& [command, name] = Pick(panels);
+        const auto& [command, name] = Pick(kPanelCommands);
         m_driver.ChooseMenu(command);
-        return std::string("menu Panels > ") + name;
+        return std::string("menu ") + name;
     }
     if (which <= 72) {
         m_driver.ChooseMenu(ID_SYSTEM_SYNC);
@@ -327,11 +352,7 @@ std::string SoakActor::ActOnKey()
     const int key = Pick(kKeys);
     const bool alt = Chance(25);
     Key(key, alt);
-    return std::string(alt ? "Alt+" : "") + "key 0x" + [&] {
-        char text[8];
-        std::snprintf(text, sizeof text, "%02X", key);
-        return std::string(text);
-    }();
+    return std::string(alt ? "Alt+" : "") + KeyName(key);
 }
 
 std::string SoakActor::ActOnBackground()
@@ -423,5 +444,76 @@ void SoakActor::ActInsideBox()
         ++m_tally.actsInsideBoxes;
         TickTimers();
     }
+    if (Chance(40)) {
+        ActOnOwnerInsideBox();
+    }
     --m_boxDepth;
+}
+
+void SoakActor::ActOnOwnerInsideBox()
+{
+    CWnd* main = m_driver.MainWindow();
+    const HWND panel = PanelWindow();
+    if (main == nullptr || panel == nullptr) {
+        return; // start-up: the window has no panel yet
+    }
+    ++m_tally.actsInsideBoxes;
+    if (!m_closeAsked && Chance(5)) {
+        m_closeAsked = true;
+        m_mayExit = true;
+        m_driver.CloseWindow(main->m_hWnd);
+        if (m_driver.MainWindow() == nullptr) {
+            m_problems.push_back("the main window closed while a box was up");
+        }
+        return;
+    }
+    const bool shownInsensitive = !m_driver.IsEnabled(main->m_hWnd)
+                                  && !m_driver.IsMenuItemAccessiblyEnabled(ID_SYSTEM_EXIT);
+    const std::string done = RefusedAct();
+    if (!shownInsensitive) {
+        m_problems.push_back("the main window was shown sensitive while a box was up");
+    }
+    if (m_driver.MainWindow() != main || PanelWindow() != panel) {
+        m_problems.push_back("while a box was up, " + done + " reached the main window");
+    }
+}
+
+// Input aimed at the main window and its panel, which it must refuse while a
+// box is up.
+std::string SoakActor::RefusedAct()
+{
+    const std::vector<int> buttons = ControlsOf("Button");
+    const std::vector<int> lists = ControlsOf("ComboBox");
+    switch (Between(0, 4)) {
+    case 0: {
+        const auto& [command, name] = Pick(kAllCommands);
+        m_driver.ChooseMenu(command);
+        return std::string("menu ") + name;
+    }
+    case 1: {
+        const auto& [command, name] = Pick(kAllCommands);
+        m_driver.PressMenuItemAccessibly(command);
+        return std::string("a screen reader's press on ") + name;
+    }
+    case 2:
+        if (!buttons.empty()) {
+            const int id = Pick(buttons);
+            m_driver.PressAccessibly(m_driver.FindControl(id, PanelWindow()));
+            return "a screen reader's press on button " + std::to_string(id);
+        }
+        [[fallthrough]];
+    case 3:
+        if (!lists.empty()) {
+            const int id = Pick(lists);
+            m_driver.ChooseListEntry(m_driver.FindControl(id, PanelWindow()), 0);
+            return "a choice in list " + std::to_string(id);
+        }
+        [[fallthrough]];
+    default: {
+        const int key = Pick(kKeys);
+        const bool alt = Chance(50);
+        m_driver.PressKey(key, alt);
+        return std::string(alt ? "Alt+" : "") + KeyName(key);
+    }
+    }
 }

@@ -4,8 +4,11 @@
 // the message boxes and modal dialogs those acts open. From inside a box it
 // sends what the platform still delivers while a modal box is up (timer ticks,
 // and the line and end-of-scroll messages of a spin arrow held down), so that
-// the handlers are re-entered the way the program can meet it; clicks and keys
-// for the panels and the menu are not sent there, since a modal box blocks them.
+// the handlers are re-entered the way the program can meet it; and what the
+// main window must refuse meanwhile (menu commands, clicks, keys, a screen
+// reader's press actions on the menu and the panel's buttons), each checked to
+// have changed nothing, and a close from the window manager, which must end the
+// program once the act is over.
 #ifndef SFP_TESTS_SOAK_SOAKACTOR_H
 #define SFP_TESTS_SOAK_SOAKACTOR_H
 
@@ -80,6 +83,9 @@ private:
     void AnswerDialog(HWND dialog);
     // What arrives while a modal box or dialog is up.
     void ActInsideBox();
+    // An act aimed at the disabled main window from inside a box.
+    void ActOnOwnerInsideBox();
+    std::string RefusedAct();
 
     int Between(int low, int high);
     bool Chance(int percent);
@@ -99,6 +105,7 @@ private:
     bool m_refresh = false;
     bool m_sync = false;
     bool m_mayExit = false;
+    bool m_closeAsked = false; // the main window's close box, from inside a box
     std::vector<std::string> m_actBoxes;
     std::vector<std::string> m_problems;
     SoakTally& m_tally;

@@ -116,11 +116,11 @@ protected:
                 replies.SkipToEnd();
                 const std::string done = actor.Act();
                 Record(recent, "#" + std::to_string(act) + " " + done + Boxes(actor));
+                problems = actor.ProblemsOfLastAct();
                 if (driver.MainWindow() == nullptr && actor.LastActMayExit()) {
                     EXPECT_EQ(driver.WaitCursorDepth(), 0) << "after the program ended";
                     break; // the user quit; start again
                 }
-                problems = actor.ProblemsOfLastAct();
                 for (const std::string& problem : checker.AfterAct()) {
                     problems.push_back(problem);
                 }
