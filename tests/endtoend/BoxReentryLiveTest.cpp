@@ -119,12 +119,25 @@ INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, RefusedActTest, ::testing::Values(
     RefusedActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BoxReentryLiveTest, ACloseFromTheWindowManagerIsCarriedOutOnceTheReportHasFinished)
+// Closes the window system asks for: the caption's close box, the session's end.
+struct CloseCase {
+    const char* name;
+    std::function<void(BoxReentryLiveTest&)> close;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DeferredCloseLiveTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DeferredCloseLiveTest, IsCarriedOutOnceTheReportHasFinished)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnBurstPanel());
     HWND mainInBox = nullptr;
     TriggerWithActInsideBox([&] {
-        driver.CloseWindow(MainWindow());
+        GetParam().close(*this);
         mainInBox = MainWindow();
     });
 
@@ -137,5 +150,10 @@ TEST_F(BoxReentryLiveTest, ACloseFromTheWindowManagerIsCarriedOutOnceTheReportHa
     expected.push_back(kResource + " - [close]");
     EXPECT_EQ(LogSinceMark(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, DeferredCloseLiveTest, ::testing::Values(
+    CloseCase{"CloseBox", [](BoxReentryLiveTest& t) { t.driver.CloseWindow(t.MainWindow()); }},
+    CloseCase{"SessionEnd", [](BoxReentryLiveTest& t) { t.driver.EndSession(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -518,6 +518,15 @@ bool TestDriver::PressMenuItemAccessibly(UINT commandId)
     return classlib::detail::PressMenuItemAccessibly(frame, commandId);
 }
 
+void TestDriver::EndSession()
+{
+    // What the session manager's last message does: the application's quit,
+    // which asks each top-level window to close first.
+    Act act(*this, false);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
 std::string TestDriver::WindowText(HWND window) const
 {
     return WindowTextCore(window);

@@ -83,6 +83,7 @@ public:
     void OpenList(HWND comboBox, bool alt = false);            // CBN_DROPDOWN; the list is closed again
     void ChooseMenu(UINT commandId);                           // through the main window's menu
     void CloseWindow(HWND topLevel);                           // the caption's close box
+    void EndSession();                                         // the session manager asks every window to close
     // An assistive technology's press action (a screen reader, a test tool)
     // through the accessibility interfaces the desktop is given: on a control,
     // or on an item of the main window's menu. Performed even when the
