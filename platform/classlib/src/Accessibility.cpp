@@ -20,23 +20,23 @@ namespace {
 
 bool IsLabel(HWND h)
 {
-    return IsAlive(h) && h->kind == WindowKind::Static && (h->style & 0x1F) != SS_BLACKFRAME && !h->text.empty();
+    return IsAlive(h) && Rec(h)->kind == WindowKind::Static && (Rec(h)->style & 0x1F) != SS_BLACKFRAME && !Rec(h)->text.empty();
 }
 
 // The label that ends left of the control and overlaps its row; the nearest wins.
 HWND LabelOf(HWND h)
 {
-    if (h->parent == nullptr || h->widget == nullptr) {
+    if (Rec(h)->parent == nullptr || Rec(h)->widget == nullptr) {
         return nullptr;
     }
-    const QRect r = h->widget->geometry();
+    const QRect r = Rec(h)->widget->geometry();
     HWND best = nullptr;
     int bestGap = std::numeric_limits<int>::max();
-    for (HWND s : h->parent->children) {
-        if (s == h || !IsLabel(s) || s->widget == nullptr) {
+    for (HWND s : Rec(Rec(h)->parent)->children) {
+        if (s == h || !IsLabel(s) || Rec(s)->widget == nullptr) {
             continue;
         }
-        const QRect l = s->widget->geometry();
+        const QRect l = Rec(s)->widget->geometry();
         const bool sameRow = l.top() <= r.bottom() && l.bottom() >= r.top();
         const int gap = r.left() - (l.right() + 1);
         if (sameRow && gap >= 0 && gap < bestGap) {
@@ -55,7 +55,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value && IsAlive(m_hwnd)) {
-            return ToQString(m_hwnd->lastDrawnText);
+            return ToQString(Rec(m_hwnd)->lastDrawnText);
         }
         return QAccessibleWidget::text(t);
     }
@@ -71,21 +71,21 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
         return nullptr;
     }
     HWND h = HandleOfWidget(w);
-    if (!IsAlive(h) || (h->widget != w && h->client != w)) {
+    if (!IsAlive(h) || (Rec(h)->widget != w && Rec(h)->client != w)) {
         return nullptr;
     }
-    switch (h->kind) {
+    switch (Rec(h)->kind) {
     case WindowKind::OwnerDraw: return new DrawnWindowAccessible(w, QAccessible::Button, h);
     case WindowKind::Static: return new DrawnWindowAccessible(w, QAccessible::StaticText, h);
     case WindowKind::ScrollBar: return new QAccessibleWidget(w, QAccessible::ScrollBar);
-    case WindowKind::Dialog: return h->widget == w ? new QAccessibleWidget(w, QAccessible::Dialog) : nullptr;
+    case WindowKind::Dialog: return Rec(h)->widget == w ? new QAccessibleWidget(w, QAccessible::Dialog) : nullptr;
     default: return nullptr; // Qt's own interfaces serve its controls
     }
 }
 
 QAccessibleInterface* InterfaceOfWindow(HWND h)
 {
-    return IsAlive(h) && h->widget != nullptr ? QAccessible::queryAccessibleInterface(h->widget.data()) : nullptr;
+    return IsAlive(h) && Rec(h)->widget != nullptr ? QAccessible::queryAccessibleInterface(Rec(h)->widget.data()) : nullptr;
 }
 
 // The interface of `object` among the descendants of `root`, as a tool walking
@@ -114,11 +114,11 @@ QAccessibleInterface* FindDescendant(QAccessibleInterface* root, const QObject* 
 // menu, the item.
 QAccessibleInterface* InterfaceOfMenuItem(HWND frame, UINT commandId)
 {
-    if (!IsAlive(frame) || !frame->menu) {
+    if (!IsAlive(frame) || !Rec(frame)->menu) {
         return nullptr;
     }
-    auto* widget = dynamic_cast<FrameWidget*>(frame->widget.data());
-    QAction* action = FindMenuAction(frame->menu.get(), commandId);
+    auto* widget = dynamic_cast<FrameWidget*>(Rec(frame)->widget.data());
+    QAction* action = FindMenuAction(Rec(frame)->menu.get(), commandId);
     if (widget == nullptr || action == nullptr) {
         return nullptr;
     }
@@ -145,8 +145,8 @@ bool Press(QAccessibleInterface* iface)
 
 void Announce(HWND h, QAccessible::Event kind)
 {
-    if (h->widget != nullptr && QAccessible::isActive()) {
-        QAccessibleEvent event(h->widget.data(), kind);
+    if (Rec(h)->widget != nullptr && QAccessible::isActive()) {
+        QAccessibleEvent event(Rec(h)->widget.data(), kind);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -164,18 +164,18 @@ void InstallAccessibility()
 
 void NameForAccessibility(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr) {
         return;
     }
     std::string name;
-    if (HWND label = LabelOf(h); label != nullptr && h->kind != WindowKind::Static) {
-        name = WithoutMnemonics(label->text);
-    } else if (!h->text.empty()) {
-        name = WithoutMnemonics(h->text);
+    if (HWND label = LabelOf(h); label != nullptr && Rec(h)->kind != WindowKind::Static) {
+        name = WithoutMnemonics(Rec(label)->text);
+    } else if (!Rec(h)->text.empty()) {
+        name = WithoutMnemonics(Rec(h)->text);
     }
-    h->widget->setAccessibleName(ToQString(name));
-    if (h->kind == WindowKind::ScrollBar) {
-        h->widget->setAccessibleDescription(QStringLiteral("spin arrows"));
+    Rec(h)->widget->setAccessibleName(ToQString(name));
+    if (Rec(h)->kind == WindowKind::ScrollBar) {
+        Rec(h)->widget->setAccessibleDescription(QStringLiteral("spin arrows"));
     }
 }
 
@@ -184,21 +184,21 @@ void NameChildrenForAccessibility(HWND parent)
     if (!IsAlive(parent)) {
         return;
     }
-    for (HWND c : parent->children) {
+    for (HWND c : Rec(parent)->children) {
         NameForAccessibility(c);
     }
-    if (parent->widget != nullptr) {
-        parent->widget->setAccessibleName(ToQString(parent->text));
+    if (Rec(parent)->widget != nullptr) {
+        Rec(parent)->widget->setAccessibleName(ToQString(Rec(parent)->text));
     }
 }
 
 void TextChangedForAccessibility(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr) {
         return;
     }
-    if (h->kind == WindowKind::Static) {
-        h->widget->setAccessibleDescription(ToQString(WithoutMnemonics(h->text)));
+    if (Rec(h)->kind == WindowKind::Static) {
+        Rec(h)->widget->setAccessibleDescription(ToQString(WithoutMnemonics(Rec(h)->text)));
     }
     NameForAccessibility(h);
     Announce(h, QAccessible::NameChanged);
@@ -206,47 +206,47 @@ void TextChangedForAccessibility(HWND h)
 
 void DrawnTextForAccessibility(HWND h, const std::string& text)
 {
-    if (!IsAlive(h) || h->widget == nullptr || h->lastDrawnText == text) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr || Rec(h)->lastDrawnText == text) {
         return;
     }
-    h->lastDrawnText = text;
-    h->widget->setAccessibleDescription(ToQString(text));
+    Rec(h)->lastDrawnText = text;
+    Rec(h)->widget->setAccessibleDescription(ToQString(text));
     Announce(h, QAccessible::DescriptionChanged);
-    if (h->widget->accessibleName().isEmpty() || h->widget->accessibleName() == h->widget->accessibleDescription()) {
-        h->widget->setAccessibleName(ToQString(text)); // a read-out without a label is named by what it shows
+    if (Rec(h)->widget->accessibleName().isEmpty() || Rec(h)->widget->accessibleName() == Rec(h)->widget->accessibleDescription()) {
+        Rec(h)->widget->setAccessibleName(ToQString(text)); // a read-out without a label is named by what it shows
         Announce(h, QAccessible::NameChanged);
     }
 }
 
 std::string AccessibleName(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr) {
         return {};
     }
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Rec(h)->widget.data());
     return iface != nullptr ? iface->text(QAccessible::Name).toStdString() : std::string();
 }
 
 std::string AccessibleValue(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr) {
         return {};
     }
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Rec(h)->widget.data());
     if (iface == nullptr) {
         return {};
     }
     // A push button's value is its caption.
-    const QAccessible::Text t = h->kind == WindowKind::Button ? QAccessible::Name : QAccessible::Value;
+    const QAccessible::Text t = Rec(h)->kind == WindowKind::Button ? QAccessible::Name : QAccessible::Value;
     return iface->text(t).toStdString();
 }
 
 std::string AccessibleRole(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr) {
         return {};
     }
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(h->widget.data());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Rec(h)->widget.data());
     if (iface == nullptr) {
         return {};
     }

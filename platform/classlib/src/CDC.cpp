@@ -191,7 +191,7 @@ QImage* DcImpl::Target()
         return nullptr;
     }
     if (window != nullptr) {
-        if (!classlib::detail::IsAlive(window) || window->client == nullptr) {
+        if (!classlib::detail::IsAlive(window) || classlib::detail::Rec(window)->client == nullptr) {
             return nullptr;
         }
         return &classlib::detail::EnsureSurface(window);
@@ -215,7 +215,7 @@ void InitWindowDC(DcImpl& impl, HWND window, bool drawable, const QFont& font)
 
 CWindowDC::CWindowDC(HWND window, bool drawable)
 {
-    InitWindowDC(*m_pImpl, window, drawable, IsAlive(window) ? window->font : SystemFont());
+    InitWindowDC(*m_pImpl, window, drawable, IsAlive(window) ? Rec(window)->font : SystemFont());
 }
 
 } // namespace classlib::detail

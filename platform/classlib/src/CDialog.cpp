@@ -29,8 +29,8 @@ QRect MapItem(const DialogItemTemplate& item, SIZE base)
 QPoint PopupPosition(HWND owner, QSize size)
 {
     QRect area = DesktopRect();
-    if (IsAlive(owner) && owner->widget != nullptr && owner->widget->isVisible()) {
-        area = owner->widget->frameGeometry();
+    if (IsAlive(owner) && Rec(owner)->widget != nullptr && Rec(owner)->widget->isVisible()) {
+        area = Rec(owner)->widget->frameGeometry();
     }
     return QPoint(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
@@ -59,10 +59,10 @@ HWND BuildDialog(CDialog* dialog, UINT templateId, const DialogTemplate& t, HWND
     }
     p.object = dialog;
     HWND h = CreateHandle(p);
-    h->templateId = templateId;
-    h->baseUnits = base;
+    Rec(h)->templateId = templateId;
+    Rec(h)->baseUnits = base;
     if (!child) {
-        h->widget->setWindowTitle(ToQString(t.caption));
+        Rec(h)->widget->setWindowTitle(ToQString(t.caption));
     }
     for (const DialogItemTemplate& item : t.items) {
         CreateParams c;
@@ -83,8 +83,8 @@ HWND BuildDialog(CDialog* dialog, UINT templateId, const DialogTemplate& t, HWND
         return nullptr;
     }
     if ((t.style & WS_VISIBLE) || modal) {
-        h->widget->show();
-        if (h->widget->isWindow()) {
+        Rec(h)->widget->show();
+        if (Rec(h)->widget->isWindow()) {
             ActivateTopLevel(h);
         }
     }
@@ -165,10 +165,10 @@ int CDialog::RunModal(HWND h)
     if (h == nullptr) {
         return -1;
     }
-    h->widget->setWindowModality(Qt::ApplicationModal);
-    if (!h->modalEnded) {
+    Rec(h)->widget->setWindowModality(Qt::ApplicationModal);
+    if (!Rec(h)->modalEnded) {
         QEventLoop loop;
-        h->modalLoop = &loop;
+        Rec(h)->modalLoop = &loop;
         // Under the test driver the test answers the dialog from inside its loop.
         struct Answer {
             bool cancelled = false;
@@ -179,28 +179,28 @@ int CDialog::RunModal(HWND h)
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [answer, handler, h, this] {
-                    if (answer->cancelled || !IsAlive(h) || h->modalEnded) {
+                    if (answer->cancelled || !IsAlive(h) || Rec(h)->modalEnded) {
                         return;
                     }
                     handler(h);
-                    if (IsAlive(h) && !h->modalEnded) {
+                    if (IsAlive(h) && !Rec(h)->modalEnded) {
                         EndDialog(IDCANCEL); // an unanswered dialog must not hang the test
                     }
                 },
                 Qt::QueuedConnection);
         }
-        if (!h->modalEnded) {
+        if (!Rec(h)->modalEnded) {
             loop.exec();
         }
         answer->cancelled = true;
         if (IsAlive(h)) {
-            h->modalLoop = nullptr;
+            Rec(h)->modalLoop = nullptr;
         }
     }
     if (!IsAlive(h)) {
         return IDCANCEL;
     }
-    const int result = h->modalResult;
+    const int result = Rec(h)->modalResult;
     DestroyHandle(h);
     return result;
 }
@@ -211,11 +211,11 @@ void CDialog::EndDialog(int nResult)
     if (!IsAlive(h)) {
         return;
     }
-    h->modalResult = nResult;
-    h->modalEnded = true;
+    Rec(h)->modalResult = nResult;
+    Rec(h)->modalEnded = true;
     HideHandle(h);
-    if (h->modalLoop != nullptr) {
-        h->modalLoop->quit();
+    if (Rec(h)->modalLoop != nullptr) {
+        Rec(h)->modalLoop->quit();
     }
 }
 
@@ -239,7 +239,7 @@ void CDialog::MapDialogRect(RECT* rect) const
     if (rect == nullptr) {
         return;
     }
-    const SIZE base = IsAlive(m_hWnd) ? m_hWnd->baseUnits : GetDialogBaseUnits("MS Sans Serif", 8);
+    const SIZE base = IsAlive(m_hWnd) ? Rec(m_hWnd)->baseUnits : GetDialogBaseUnits("MS Sans Serif", 8);
     rect->left = MulDiv(rect->left, base.cx, 4);
     rect->right = MulDiv(rect->right, base.cx, 4);
     rect->top = MulDiv(rect->top, base.cy, 8);

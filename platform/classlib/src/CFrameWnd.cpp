@@ -33,11 +33,11 @@ BOOL CFrameWnd::Create(const char*, const char* windowName, DWORD style, const R
     p.rect = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     p.object = this;
     HWND h = CreateHandle(p);
-    h->widget->setWindowTitle(ToQString(p.text));
+    Rec(h)->widget->setWindowTitle(ToQString(p.text));
     if (const MenuTemplate* menu = menuId != 0 ? FindMenuTemplate(menuId) : nullptr) {
-        auto* frame = static_cast<FrameWidget*>(h->widget.data());
-        h->menu = BuildMenuBar(*menu, frame->MenuBar(), h);
-        h->menuObject = std::make_unique<CMenu>(h->menu.get());
+        auto* frame = static_cast<FrameWidget*>(Rec(h)->widget.data());
+        Rec(h)->menu = BuildMenuBar(*menu, frame->MenuBar(), h);
+        Rec(h)->menuObject = std::make_unique<CMenu>(Rec(h)->menu.get());
         frame->LayOut();
     }
     if (style & WS_VISIBLE) {

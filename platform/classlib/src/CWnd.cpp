@@ -63,19 +63,19 @@ WindowKind KindOfClass(const char* className, DWORD style)
 HWND CreateHandle(const CreateParams& p)
 {
     HWND h = NewHandle(p.kind);
-    h->style = p.style;
-    h->text = p.text;
-    h->id = p.id;
-    h->parent = p.parent;
-    h->owner = p.owner;
-    h->font = p.font;
+    Rec(h)->style = p.style;
+    Rec(h)->text = p.text;
+    Rec(h)->id = p.id;
+    Rec(h)->parent = p.parent;
+    Rec(h)->owner = p.owner;
+    Rec(h)->font = p.font;
     if (p.parent != nullptr) {
-        p.parent->children.push_back(h);
+        Rec(p.parent)->children.push_back(h);
     }
-    CreateWidget(h, p.parent != nullptr ? p.parent->client.data() : nullptr, p.rect, p.listData);
+    CreateWidget(h, p.parent != nullptr ? Rec(p.parent)->client.data() : nullptr, p.rect, p.listData);
     if (p.object != nullptr) {
         p.object->m_hWnd = h;
-        h->permanent = p.object;
+        Rec(h)->permanent = p.object;
     }
     Send(h, WM_CREATE, 0, 0);
     return h;
@@ -98,21 +98,21 @@ CWnd* NewTemporary(WindowKind kind)
 
 QWidget* ClientOf(HWND h)
 {
-    return IsAlive(h) ? h->client.data() : nullptr;
+    return IsAlive(h) ? Rec(h)->client.data() : nullptr;
 }
 
 bool IsTopLevel(HWND h)
 {
-    return h->widget != nullptr && h->widget->isWindow();
+    return Rec(h)->widget != nullptr && Rec(h)->widget->isWindow();
 }
 
 void ResizeTopLevel(HWND h, QSize size)
 {
     size = size.expandedTo(QSize(1, 1));
-    if (h->style & WS_THICKFRAME) {
-        h->widget->resize(size);
+    if (Rec(h)->style & WS_THICKFRAME) {
+        Rec(h)->widget->resize(size);
     } else {
-        h->widget->setFixedSize(size);
+        Rec(h)->widget->setFixedSize(size);
     }
 }
 
@@ -127,9 +127,9 @@ CWnd::CWnd() = default;
 CWnd::~CWnd()
 {
     HWND h = m_hWnd;
-    if (IsAlive(h) && h->permanent == this) {
+    if (IsAlive(h) && Rec(h)->permanent == this) {
         // No message reaches an object that is going away.
-        h->permanent = nullptr;
+        Rec(h)->permanent = nullptr;
         m_hWnd = nullptr;
         DestroyHandle(h);
     }
@@ -143,14 +143,14 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     if (!IsAlive(hWnd)) {
         return nullptr;
     }
-    if (hWnd->permanent != nullptr) {
-        return hWnd->permanent;
+    if (Rec(hWnd)->permanent != nullptr) {
+        return Rec(hWnd)->permanent;
     }
-    if (!hWnd->temporary) {
-        hWnd->temporary.reset(NewTemporary(hWnd->kind));
-        hWnd->temporary->m_hWnd = hWnd;
+    if (!Rec(hWnd)->temporary) {
+        Rec(hWnd)->temporary.reset(NewTemporary(Rec(hWnd)->kind));
+        Rec(hWnd)->temporary->m_hWnd = hWnd;
     }
-    return hWnd->temporary.get();
+    return Rec(hWnd)->temporary.get();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
@@ -178,7 +178,7 @@ BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, co
     } else {
         p.owner = parent;
     }
-    p.font = IsAlive(parent) ? parent->font : DialogFont("MS Sans Serif", 8);
+    p.font = IsAlive(parent) ? Rec(parent)->font : DialogFont("MS Sans Serif", 8);
     p.rect = QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     p.object = this;
     CreateHandle(p);
@@ -194,12 +194,12 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
         return FALSE;
     }
     HWND h = FindChild(pParent->m_hWnd, static_cast<int>(nID), false);
-    if (h == nullptr || h->permanent != nullptr) {
+    if (h == nullptr || Rec(h)->permanent != nullptr) {
         return FALSE;
     }
     m_hWnd = h;
-    h->permanent = this;
-    h->selfPainted = false; // the new object may paint it differently
+    Rec(h)->permanent = this;
+    Rec(h)->selfPainted = false; // the new object may paint it differently
     InvalidateHandle(h);
     return TRUE;
 }
@@ -211,7 +211,7 @@ BOOL CWnd::DestroyWindow()
 
 int CWnd::GetDlgCtrlID() const
 {
-    return IsAlive(m_hWnd) ? m_hWnd->id : 0;
+    return IsAlive(m_hWnd) ? Rec(m_hWnd)->id : 0;
 }
 
 void CWnd::SetWindowText(const std::string& text)
@@ -247,19 +247,19 @@ CWnd* CWnd::GetParent() const
     if (!IsAlive(m_hWnd)) {
         return nullptr;
     }
-    return FromHandle(m_hWnd->parent != nullptr ? m_hWnd->parent : m_hWnd->owner);
+    return FromHandle(Rec(m_hWnd)->parent != nullptr ? Rec(m_hWnd)->parent : Rec(m_hWnd)->owner);
 }
 
 DWORD CWnd::GetStyle() const
 {
-    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
+    if (!IsAlive(m_hWnd) || Rec(m_hWnd)->widget == nullptr) {
         return 0;
     }
-    DWORD style = m_hWnd->style & ~(WS_VISIBLE | WS_DISABLED);
-    if (!m_hWnd->widget->isHidden()) {
+    DWORD style = Rec(m_hWnd)->style & ~(WS_VISIBLE | WS_DISABLED);
+    if (!Rec(m_hWnd)->widget->isHidden()) {
         style |= WS_VISIBLE;
     }
-    if (!m_hWnd->widget->isEnabled()) {
+    if (!Rec(m_hWnd)->widget->isEnabled()) {
         style |= WS_DISABLED;
     }
     return style;
@@ -288,8 +288,8 @@ void CWnd::GetWindowRect(RECT* rect) const
     QRect r;
     if (m_hWnd == DesktopHandle()) {
         r = DesktopRect();
-    } else if (IsAlive(m_hWnd) && m_hWnd->widget != nullptr) {
-        QWidget* w = m_hWnd->widget;
+    } else if (IsAlive(m_hWnd) && Rec(m_hWnd)->widget != nullptr) {
+        QWidget* w = Rec(m_hWnd)->widget;
         r = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
     *rect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -338,10 +338,10 @@ void CWnd::ClientToScreen(RECT* rect) const
 BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     (void)pWndInsertAfter; // stacking order is kept as created
-    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
+    if (!IsAlive(m_hWnd) || Rec(m_hWnd)->widget == nullptr) {
         return FALSE;
     }
-    QWidget* w = m_hWnd->widget;
+    QWidget* w = Rec(m_hWnd)->widget;
     if (IsTopLevel(m_hWnd)) {
         if (!(flags & SWP_NOMOVE)) {
             w->move(x, y); // the outer rectangle's corner
@@ -379,10 +379,10 @@ void CWnd::MoveWindow(const RECT* rect, BOOL repaint)
 
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
-    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
+    if (!IsAlive(m_hWnd) || Rec(m_hWnd)->widget == nullptr) {
         return FALSE;
     }
-    QWidget* w = m_hWnd->widget;
+    QWidget* w = Rec(m_hWnd)->widget;
     const BOOL wasVisible = w->isHidden() ? FALSE : TRUE;
     if (nCmdShow == SW_HIDE) {
         HideHandle(m_hWnd);
@@ -397,12 +397,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
 
 BOOL CWnd::IsWindowVisible() const
 {
-    return IsAlive(m_hWnd) && m_hWnd->widget != nullptr && m_hWnd->widget->isVisible() ? TRUE : FALSE;
+    return IsAlive(m_hWnd) && Rec(m_hWnd)->widget != nullptr && Rec(m_hWnd)->widget->isVisible() ? TRUE : FALSE;
 }
 
 BOOL CWnd::IsWindowEnabled() const
 {
-    return IsAlive(m_hWnd) && m_hWnd->widget != nullptr && m_hWnd->widget->isEnabled() ? TRUE : FALSE;
+    return IsAlive(m_hWnd) && Rec(m_hWnd)->widget != nullptr && Rec(m_hWnd)->widget->isEnabled() ? TRUE : FALSE;
 }
 
 void CWnd::Invalidate(BOOL)
@@ -458,7 +458,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT elapse, void (*lpfnTimer)(HWND, 
     if (!IsAlive(m_hWnd)) {
         return 0;
     }
-    TimerEntry& entry = m_hWnd->timers[nIDEvent];
+    TimerEntry& entry = Rec(m_hWnd)->timers[nIDEvent];
     entry.elapse = elapse;
     entry.proc = lpfnTimer;
     TestHooks* hooks = Hooks();
@@ -470,8 +470,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT elapse, void (*lpfnTimer)(HWND, 
                 if (!IsAlive(h)) {
                     return;
                 }
-                auto it = h->timers.find(nIDEvent);
-                if (it != h->timers.end()) {
+                auto it = Rec(h)->timers.find(nIDEvent);
+                if (it != Rec(h)->timers.end()) {
                     Send(h, WM_TIMER, nIDEvent, reinterpret_cast<LPARAM>(it->second.proc));
                 }
             });
@@ -486,15 +486,15 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
     if (!IsAlive(m_hWnd)) {
         return FALSE;
     }
-    auto it = m_hWnd->timers.find(nIDEvent);
-    if (it == m_hWnd->timers.end()) {
+    auto it = Rec(m_hWnd)->timers.find(nIDEvent);
+    if (it == Rec(m_hWnd)->timers.end()) {
         return FALSE;
     }
     if (it->second.timer != nullptr) {
         it->second.timer->stop();
         it->second.timer->deleteLater();
     }
-    m_hWnd->timers.erase(it);
+    Rec(m_hWnd)->timers.erase(it);
     return TRUE;
 }
 
@@ -512,7 +512,7 @@ CWnd* CWnd::GetFocus()
 
 CMenu* CWnd::GetMenu() const
 {
-    return IsAlive(m_hWnd) ? m_hWnd->menuObject.get() : nullptr;
+    return IsAlive(m_hWnd) ? Rec(m_hWnd)->menuObject.get() : nullptr;
 }
 
 int CWnd::MessageBox(const std::string& text, const char* caption, UINT type)

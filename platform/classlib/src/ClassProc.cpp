@@ -22,12 +22,12 @@ constexpr UINT SC_CLOSE = 0xF060;
 
 bool HasFocus(HWND h)
 {
-    return h->widget != nullptr && h->widget->hasFocus();
+    return Rec(h)->widget != nullptr && Rec(h)->widget->hasFocus();
 }
 
 bool PointInClient(HWND h, LPARAM lParam)
 {
-    return h->client != nullptr && h->client->rect().contains(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return Rec(h)->client != nullptr && Rec(h)->client->rect().contains(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
 // Words wrapped into lines that fit `width`, as a static control breaks its text.
@@ -71,8 +71,8 @@ std::vector<std::string> WrapText(const QFontMetrics& fm, const std::string& tex
 void PaintStatic(HWND h)
 {
     CWindowDC dc(h, true);
-    const QSize size = h->client->size();
-    if ((h->style & 0x1F) == SS_BLACKFRAME) {
+    const QSize size = Rec(h)->client->size();
+    if ((Rec(h)->style & 0x1F) == SS_BLACKFRAME) {
         dc.FillSolidRect(0, 0, size.width(), 1, RGB(0, 0, 0));
         dc.FillSolidRect(0, size.height() - 1, size.width(), 1, RGB(0, 0, 0));
         dc.FillSolidRect(0, 0, 1, size.height(), RGB(0, 0, 0));
@@ -83,14 +83,14 @@ void PaintStatic(HWND h)
     const RECT all{0, 0, size.width(), size.height()};
     dc.FillRect(&all, brush);
     dc.SetBkMode(TRANSPARENT);
-    const QFontMetrics fm(h->font);
-    const std::string text = WithoutMnemonics(h->text);
+    const QFontMetrics fm(Rec(h)->font);
+    const std::string text = WithoutMnemonics(Rec(h)->text);
     const auto lines = WrapText(fm, text, size.width());
     int y = 0;
     for (const std::string& line : lines) {
         const int width = fm.horizontalAdvance(ToQString(line));
         int x = 0;
-        const DWORD align = h->style & 0x1F;
+        const DWORD align = Rec(h)->style & 0x1F;
         if (align == SS_CENTER) {
             x = (size.width() - width) / 2;
         } else if (align == SS_RIGHT) {
@@ -104,28 +104,28 @@ void PaintStatic(HWND h)
 
 void SendDrawItem(HWND h, UINT action)
 {
-    if (!IsAlive(h) || h->parent == nullptr || h->client == nullptr) {
+    if (!IsAlive(h) || Rec(h)->parent == nullptr || Rec(h)->client == nullptr) {
         return;
     }
     CWindowDC dc(h, true);
     DRAWITEMSTRUCT dis;
     dis.CtlType = ODT_BUTTON;
-    dis.CtlID = static_cast<UINT>(h->id);
+    dis.CtlID = static_cast<UINT>(Rec(h)->id);
     dis.itemAction = action;
-    dis.itemState = (h->pushed ? ODS_SELECTED : 0) | (HasFocus(h) ? ODS_FOCUS : 0)
-                    | (h->widget->isEnabled() ? 0 : ODS_DISABLED);
+    dis.itemState = (Rec(h)->pushed ? ODS_SELECTED : 0) | (HasFocus(h) ? ODS_FOCUS : 0)
+                    | (Rec(h)->widget->isEnabled() ? 0 : ODS_DISABLED);
     dis.hwndItem = h;
     dis.pDC = &dc;
-    dis.rcItem = RECT{0, 0, h->client->width(), h->client->height()};
-    h->selfPainted = true;
-    Send(h->parent, WM_DRAWITEM, static_cast<WPARAM>(h->id), reinterpret_cast<LPARAM>(&dis));
+    dis.rcItem = RECT{0, 0, Rec(h)->client->width(), Rec(h)->client->height()};
+    Rec(h)->selfPainted = true;
+    Send(Rec(h)->parent, WM_DRAWITEM, static_cast<WPARAM>(Rec(h)->id), reinterpret_cast<LPARAM>(&dis));
     ShowSurface(h);
 }
 
 void SetPushed(HWND h, bool pushed)
 {
-    if (IsAlive(h) && h->pushed != pushed) {
-        h->pushed = pushed;
+    if (IsAlive(h) && Rec(h)->pushed != pushed) {
+        Rec(h)->pushed = pushed;
         SendDrawItem(h, ODA_SELECT);
     }
 }
@@ -141,21 +141,21 @@ LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             FocusHandle(h, Qt::MouseFocusReason);
         }
         if (IsAlive(h)) {
-            h->tracking = true;
+            Rec(h)->tracking = true;
             SetPushed(h, true);
         }
         return 0;
     case WM_MOUSEMOVE:
-        if (h->tracking) {
+        if (Rec(h)->tracking) {
             SetPushed(h, PointInClient(h, lParam));
         }
         return 0;
     case WM_LBUTTONUP: {
-        if (!h->tracking) {
+        if (!Rec(h)->tracking) {
             return 0;
         }
-        h->tracking = false;
-        const bool click = h->pushed && PointInClient(h, lParam);
+        Rec(h)->tracking = false;
+        const bool click = Rec(h)->pushed && PointInClient(h, lParam);
         SetPushed(h, false);
         if (click) {
             NotifyParent(h, BN_CLICKED);
@@ -167,15 +167,15 @@ LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         NotifyParent(h, BN_DOUBLECLICKED);
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && !h->spaceDown && !h->tracking) {
-            h->spaceDown = true;
+        if (wParam == VK_SPACE && !Rec(h)->spaceDown && !Rec(h)->tracking) {
+            Rec(h)->spaceDown = true;
             SetPushed(h, true);
         }
         return 0;
     case WM_KEYUP:
-        if (wParam == VK_SPACE && h->spaceDown) {
-            h->spaceDown = false;
-            const bool click = h->pushed;
+        if (wParam == VK_SPACE && Rec(h)->spaceDown) {
+            Rec(h)->spaceDown = false;
+            const bool click = Rec(h)->pushed;
             SetPushed(h, false);
             if (click) {
                 NotifyParent(h, BN_CLICKED);
@@ -186,8 +186,8 @@ LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         SendDrawItem(h, ODA_FOCUS);
         return 0;
     case WM_KILLFOCUS:
-        h->tracking = false;
-        h->spaceDown = false;
+        Rec(h)->tracking = false;
+        Rec(h)->spaceDown = false;
         SetPushed(h, false);
         SendDrawItem(h, ODA_FOCUS);
         return 0;
@@ -199,7 +199,7 @@ LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT SpinProc(HWND h, UINT message, LPARAM lParam)
 {
-    auto* spin = static_cast<SpinWidget*>(h->widget.data());
+    auto* spin = static_cast<SpinWidget*>(Rec(h)->widget.data());
     switch (message) {
     case WM_LBUTTONDOWN:
         spin->Press(GET_Y_LPARAM(lParam) < spin->height() / 2);
@@ -248,8 +248,8 @@ LRESULT ComboProc(HWND h, UINT message)
 LRESULT ReflectDrawItem(LPARAM lParam)
 {
     auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-    if (dis != nullptr && IsAlive(dis->hwndItem) && dis->hwndItem->permanent != nullptr) {
-        dis->hwndItem->permanent->DrawItem(dis);
+    if (dis != nullptr && IsAlive(dis->hwndItem) && Rec(dis->hwndItem)->permanent != nullptr) {
+        Rec(dis->hwndItem)->permanent->DrawItem(dis);
         return TRUE;
     }
     return FALSE;
@@ -257,7 +257,7 @@ LRESULT ReflectDrawItem(LPARAM lParam)
 
 LRESULT Close(HWND h)
 {
-    if (h->kind == WindowKind::Dialog) {
+    if (Rec(h)->kind == WindowKind::Dialog) {
         HWND cancel = FindChild(h, IDCANCEL, false);
         Send(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
     } else {
@@ -310,7 +310,7 @@ LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    switch (h->kind) {
+    switch (Rec(h)->kind) {
     case WindowKind::OwnerDraw:
         return OwnerDrawProc(h, message, wParam, lParam);
     case WindowKind::ScrollBar:

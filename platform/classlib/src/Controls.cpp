@@ -16,7 +16,7 @@ namespace {
 template <class W>
 W* WidgetOf(HWND h)
 {
-    return IsAlive(h) ? dynamic_cast<W*>(h->widget.data()) : nullptr;
+    return IsAlive(h) ? dynamic_cast<W*>(Rec(h)->widget.data()) : nullptr;
 }
 
 constexpr UINT BST_PUSHED = 0x0004;
@@ -32,21 +32,21 @@ CButton::CButton() = default;
 
 UINT CButton::GetState() const
 {
-    if (!IsAlive(m_hWnd) || m_hWnd->widget == nullptr) {
+    if (!IsAlive(m_hWnd) || Rec(m_hWnd)->widget == nullptr) {
         return 0;
     }
-    bool pushed = m_hWnd->pushed;
+    bool pushed = Rec(m_hWnd)->pushed;
     if (auto* button = WidgetOf<QPushButton>(m_hWnd)) {
         pushed = button->isDown();
     }
-    return (pushed ? BST_PUSHED : 0) | (m_hWnd->widget->hasFocus() ? BST_FOCUS : 0);
+    return (pushed ? BST_PUSHED : 0) | (Rec(m_hWnd)->widget->hasFocus() ? BST_FOCUS : 0);
 }
 
 void CButton::SetState(BOOL highlight)
 {
     if (auto* button = WidgetOf<QPushButton>(m_hWnd)) {
         button->setDown(highlight != FALSE);
-    } else if (IsAlive(m_hWnd) && m_hWnd->kind == WindowKind::OwnerDraw) {
+    } else if (IsAlive(m_hWnd) && Rec(m_hWnd)->kind == WindowKind::OwnerDraw) {
         SetButtonPushed(m_hWnd, highlight != FALSE);
     }
 }
@@ -72,7 +72,7 @@ int CComboBox::AddString(const std::string& text)
     }
     const QString item = ToQString(text);
     int index = combo->count();
-    if (m_hWnd->style & CBS_SORT) {
+    if (Rec(m_hWnd)->style & CBS_SORT) {
         index = 0;
         while (index < combo->count() && QString::compare(combo->itemText(index), item, Qt::CaseInsensitive) <= 0) {
             ++index;

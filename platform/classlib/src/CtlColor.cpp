@@ -37,7 +37,7 @@ HBRUSH DefaultCtlColor(UINT message, CDC* dc)
 
 HBRUSH RequestCtlColor(HWND control, UINT message, CDC& dc)
 {
-    HWND parent = control->parent != nullptr ? control->parent : control;
+    HWND parent = Rec(control)->parent != nullptr ? Rec(control)->parent : control;
     auto brush = reinterpret_cast<HBRUSH>(Send(parent, message, reinterpret_cast<WPARAM>(&dc),
                                                reinterpret_cast<LPARAM>(control)));
     if (brush == nullptr) {
@@ -48,12 +48,12 @@ HBRUSH RequestCtlColor(HWND control, UINT message, CDC& dc)
 
 void ApplyCtlColor(HWND control, UINT message)
 {
-    if (!IsAlive(control) || control->widget == nullptr) {
+    if (!IsAlive(control) || Rec(control)->widget == nullptr) {
         return;
     }
     CWindowDC dc(control, false);
     HBRUSH brush = RequestCtlColor(control, message, dc);
-    QWidget* w = control->widget;
+    QWidget* w = Rec(control)->widget;
     QPalette pal = w->palette();
     const QColor base = ToQColor(GetBrushColor(brush));
     const QColor text = ToQColor(dc.GetTextColor());
@@ -68,7 +68,7 @@ void ApplyCtlColor(HWND control, UINT message)
 
 QColor EraseColor(HWND h)
 {
-    if (h->kind == WindowKind::Frame) {
+    if (Rec(h)->kind == WindowKind::Frame) {
         return ToQColor(GetSysColor(COLOR_WINDOW));
     }
     CWindowDC dc(h, false);

@@ -11,21 +11,21 @@ namespace {
 
 bool IsTabStop(HWND h)
 {
-    return IsAlive(h) && (h->style & WS_TABSTOP) != 0 && h->widget != nullptr && !h->widget->isHidden()
-           && h->widget->isEnabled();
+    return IsAlive(h) && (Rec(h)->style & WS_TABSTOP) != 0 && Rec(h)->widget != nullptr && !Rec(h)->widget->isHidden()
+           && Rec(h)->widget->isEnabled();
 }
 
 bool IsPushButton(HWND h)
 {
-    return IsAlive(h) && h->kind == WindowKind::Button;
+    return IsAlive(h) && Rec(h)->kind == WindowKind::Button;
 }
 
 } // namespace
 
 HWND DialogOf(HWND h)
 {
-    for (; IsAlive(h); h = h->parent) {
-        if (h->kind == WindowKind::Dialog) {
+    for (; IsAlive(h); h = Rec(h)->parent) {
+        if (Rec(h)->kind == WindowKind::Dialog) {
             return h;
         }
     }
@@ -39,8 +39,8 @@ HWND FocusHandleNow()
 
 HWND FocusChildOf(HWND dialog)
 {
-    for (HWND h = FocusHandleNow(); IsAlive(h); h = h->parent) {
-        if (h->parent == dialog) {
+    for (HWND h = FocusHandleNow(); IsAlive(h); h = Rec(h)->parent) {
+        if (Rec(h)->parent == dialog) {
             return h;
         }
     }
@@ -57,7 +57,7 @@ HWND NextTabStop(HWND dialog, HWND from, bool forward)
     if (!IsAlive(dialog)) {
         return nullptr;
     }
-    const auto& c = dialog->children;
+    const auto& c = Rec(dialog)->children;
     const int n = static_cast<int>(c.size());
     int start = forward ? -1 : n;
     for (int i = 0; i < n; ++i) {
@@ -80,7 +80,7 @@ void FocusHandle(HWND h, Qt::FocusReason reason)
     if (!IsAlive(h)) {
         return;
     }
-    QWidget* w = h->client != nullptr ? h->client.data() : h->widget.data();
+    QWidget* w = Rec(h)->client != nullptr ? Rec(h)->client.data() : Rec(h)->widget.data();
     if (w != nullptr) {
         w->setFocus(reason);
     }
@@ -105,18 +105,18 @@ bool HandleDialogKey(HWND h, const QKeyEvent* key)
     case Qt::Key_Enter: {
         HWND focus = FocusHandleNow();
         if (IsPushButton(focus) && DialogOf(focus) == dialog) {
-            Send(dialog, WM_COMMAND, MAKEWPARAM(focus->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+            Send(dialog, WM_COMMAND, MAKEWPARAM(Rec(focus)->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
             return true;
         }
         int defaultId = IDOK;
-        for (HWND c : dialog->children) {
-            if (IsPushButton(c) && (c->style & 0x0F) == BS_DEFPUSHBUTTON) {
-                defaultId = c->id;
+        for (HWND c : Rec(dialog)->children) {
+            if (IsPushButton(c) && (Rec(c)->style & 0x0F) == BS_DEFPUSHBUTTON) {
+                defaultId = Rec(c)->id;
                 break;
             }
         }
         HWND button = FindChild(dialog, defaultId, false);
-        if (button != nullptr && button->widget != nullptr && !button->widget->isEnabled()) {
+        if (button != nullptr && Rec(button)->widget != nullptr && !Rec(button)->widget->isEnabled()) {
             return true;
         }
         Send(dialog, WM_COMMAND, MAKEWPARAM(defaultId, BN_CLICKED), reinterpret_cast<LPARAM>(button));

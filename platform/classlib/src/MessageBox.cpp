@@ -73,9 +73,9 @@ int AskTest(TestHooks& hooks, const MessageBoxRequest& request)
 int ShowRealBox(HWND owner, const MessageBoxRequest& request)
 {
     QMessageBox box;
-    if (IsAlive(owner) && owner->widget != nullptr && owner->widget->isVisible()) {
+    if (IsAlive(owner) && Rec(owner)->widget != nullptr && Rec(owner)->widget->isVisible()) {
         box.winId();
-        box.windowHandle()->setTransientParent(owner->widget->windowHandle());
+        box.windowHandle()->setTransientParent(Rec(owner)->widget->windowHandle());
     }
     box.setWindowTitle(ToQString(request.caption));
     box.setText(ToQString(request.text));

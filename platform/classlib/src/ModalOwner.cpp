@@ -22,8 +22,8 @@ public:
 void SetOwnerEnabled(HWND owner, bool enabled)
 {
     SilentFocusMoves silent;
-    owner->widget->setEnabled(enabled);
-    EnableMenuItems(owner->menu.get(), enabled);
+    Rec(owner)->widget->setEnabled(enabled);
+    EnableMenuItems(Rec(owner)->menu.get(), enabled);
 }
 
 // Delivered from the message loop; a loop that disabled the window again in
@@ -31,8 +31,8 @@ void SetOwnerEnabled(HWND owner, bool enabled)
 void PostDeferredClose(HWND h)
 {
     PostCall([h] {
-        if (IsAlive(h) && h->closePending && !h->modalDisabled) {
-            h->closePending = false;
+        if (IsAlive(h) && Rec(h)->closePending && !Rec(h)->modalDisabled) {
+            Rec(h)->closePending = false;
             Send(h, WM_CLOSE, 0, 0);
         }
     });
@@ -42,21 +42,21 @@ void PostDeferredClose(HWND h)
 
 HWND TopLevelOf(HWND h)
 {
-    while (IsAlive(h) && h->parent != nullptr) {
-        h = h->parent;
+    while (IsAlive(h) && Rec(h)->parent != nullptr) {
+        h = Rec(h)->parent;
     }
     return IsAlive(h) ? h : nullptr;
 }
 
 ModalOwner::ModalOwner(HWND owner)
 {
-    if (!IsAlive(owner) || owner->widget == nullptr || !owner->widget->isEnabled()) {
+    if (!IsAlive(owner) || Rec(owner)->widget == nullptr || !Rec(owner)->widget->isEnabled()) {
         return;
     }
     m_owner = owner;
-    owner->modalDisabled = true;
+    Rec(owner)->modalDisabled = true;
     QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && (focus == owner->widget || owner->widget->isAncestorOf(focus))) {
+    if (focus != nullptr && (focus == Rec(owner)->widget || Rec(owner)->widget->isAncestorOf(focus))) {
         m_focus = focus;
     }
     SetOwnerEnabled(owner, false);
@@ -64,26 +64,26 @@ ModalOwner::ModalOwner(HWND owner)
 
 ModalOwner::~ModalOwner()
 {
-    if (!IsAlive(m_owner) || m_owner->widget == nullptr) {
+    if (!IsAlive(m_owner) || Rec(m_owner)->widget == nullptr) {
         return;
     }
-    m_owner->modalDisabled = false;
+    Rec(m_owner)->modalDisabled = false;
     SetOwnerEnabled(m_owner, true);
     if (m_focus != nullptr && m_focus->isEnabled()) {
         SilentFocusMoves silent;
         m_focus->setFocus(Qt::OtherFocusReason);
     }
-    if (m_owner->closePending) {
+    if (Rec(m_owner)->closePending) {
         PostDeferredClose(m_owner);
     }
 }
 
 bool DeferCloseWhileModal(HWND h)
 {
-    if (!IsAlive(h) || !h->modalDisabled) {
+    if (!IsAlive(h) || !Rec(h)->modalDisabled) {
         return false;
     }
-    h->closePending = true;
+    Rec(h)->closePending = true;
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "Window.h"
 #include "classlib/Types.h"
 
 namespace classlib::detail {
@@ -31,6 +32,7 @@ public:
     ModalOwner& operator=(const ModalOwner&) = delete;
 
 private:
+    RecordGuard m_keep; // what the loop's handlers destroy is freed after it
     HWND m_owner = nullptr; // null when this loop did not disable it
     QPointer<QWidget> m_focus;
 };

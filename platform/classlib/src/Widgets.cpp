@@ -160,8 +160,8 @@ SpinWidget::SpinWidget(HWND h, QWidget* parent) : Routed<QWidget>(h, parent), m_
 
 void SpinWidget::SendScroll(UINT code)
 {
-    if (IsAlive(m_hwnd) && m_hwnd->parent != nullptr) {
-        Send(m_hwnd->parent, WM_VSCROLL, MAKEWPARAM(static_cast<int>(code), 0), reinterpret_cast<LPARAM>(m_hwnd));
+    if (IsAlive(m_hwnd) && Rec(m_hwnd)->parent != nullptr) {
+        Send(Rec(m_hwnd)->parent, WM_VSCROLL, MAKEWPARAM(static_cast<int>(code), 0), reinterpret_cast<LPARAM>(m_hwnd));
     }
 }
 
@@ -252,10 +252,10 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
 {
     const bool child = parentArea != nullptr;
     QWidget* w = nullptr;
-    switch (h->kind) {
+    switch (Rec(h)->kind) {
     case WindowKind::Frame: {
-        auto* frame = new FrameWidget(h, TopLevelFlags(h->style, false));
-        h->client = frame->Client();
+        auto* frame = new FrameWidget(h, TopLevelFlags(Rec(h)->style, false));
+        Rec(h)->client = frame->Client();
         RegisterWidget(frame->Client(), h);
         w = frame;
         break;
@@ -263,7 +263,7 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
     case WindowKind::Dialog:
     case WindowKind::Generic:
         w = child ? new PlainWidget(h, parentArea)
-                  : new PlainWidget(h, nullptr, TopLevelFlags(h->style, h->kind == WindowKind::Dialog));
+                  : new PlainWidget(h, nullptr, TopLevelFlags(Rec(h)->style, Rec(h)->kind == WindowKind::Dialog));
         break;
     case WindowKind::Static:
         w = new PlainWidget(h, parentArea);
@@ -274,19 +274,19 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         break;
     case WindowKind::Button: {
         auto* button = new PushWidget(h, parentArea);
-        button->setText(ToQString(h->text));
-        button->setDefault((h->style & 0x0F) == BS_DEFPUSHBUTTON);
+        button->setText(ToQString(Rec(h)->text));
+        button->setDefault((Rec(h)->style & 0x0F) == BS_DEFPUSHBUTTON);
         QObject::connect(button, &QPushButton::clicked, button, [h] { NotifyParent(h, BN_CLICKED); });
         w = button;
         break;
     }
     case WindowKind::Edit: {
         auto* edit = new EditWidget(h, parentArea);
-        edit->setFrame((h->style & WS_BORDER) != 0);
-        if (!(h->style & ES_AUTOHSCROLL)) {
+        edit->setFrame((Rec(h)->style & WS_BORDER) != 0);
+        if (!(Rec(h)->style & ES_AUTOHSCROLL)) {
             edit->setValidator(new FitValidator(edit));
         }
-        edit->setText(ToQString(h->text));
+        edit->setText(ToQString(Rec(h)->text));
         QObject::connect(edit, &QLineEdit::textChanged, edit, [h] { NotifyParent(h, EN_CHANGE); });
         w = edit;
         break;
@@ -296,7 +296,7 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         for (const std::string& entry : listData) {
             combo->addItem(ToQString(entry));
         }
-        if (h->style & CBS_SORT) {
+        if (Rec(h)->style & CBS_SORT) {
             combo->model()->sort(0);
         }
         combo->setCurrentIndex(-1);
@@ -310,24 +310,24 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
     case WindowKind::Desktop:
         return;
     }
-    h->widget = w;
-    if (h->client == nullptr) {
-        h->client = w;
+    Rec(h)->widget = w;
+    if (Rec(h)->client == nullptr) {
+        Rec(h)->client = w;
     }
     RegisterWidget(w, h);
-    w->setFont(h->font);
-    if (h->kind == WindowKind::ComboBox) {
+    w->setFont(Rec(h)->font);
+    if (Rec(h)->kind == WindowKind::ComboBox) {
         // The closed box is as high as its text needs; the template height is
         // that of the box with its list dropped down.
-        const int closed = QFontMetrics(h->font).height() + 8;
+        const int closed = QFontMetrics(Rec(h)->font).height() + 8;
         auto* combo = static_cast<QComboBox*>(w);
-        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / std::max(1, QFontMetrics(h->font).height())));
+        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / std::max(1, QFontMetrics(Rec(h)->font).height())));
         w->setGeometry(rect.x(), rect.y(), rect.width(), closed);
     } else if (child) {
         w->setGeometry(rect);
     } else {
         w->move(rect.topLeft());
-        if (h->style & WS_THICKFRAME) {
+        if (Rec(h)->style & WS_THICKFRAME) {
             w->resize(rect.size());
         } else {
             w->setFixedSize(rect.size());
@@ -336,11 +336,11 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
     if (auto* frame = dynamic_cast<FrameWidget*>(w)) {
         frame->LayOut();
     }
-    if (h->style & WS_DISABLED) {
+    if (Rec(h)->style & WS_DISABLED) {
         w->setEnabled(false);
     }
     if (child) {
-        w->setVisible((h->style & WS_VISIBLE) != 0);
+        w->setVisible((Rec(h)->style & WS_VISIBLE) != 0);
     }
     NameForAccessibility(h);
 }
@@ -350,9 +350,9 @@ void SetWindowTextCore(HWND h, const std::string& text)
     if (!IsAlive(h)) {
         return;
     }
-    h->text = text;
-    QWidget* w = h->widget;
-    switch (h->kind) {
+    Rec(h)->text = text;
+    QWidget* w = Rec(h)->widget;
+    switch (Rec(h)->kind) {
     case WindowKind::Frame:
     case WindowKind::Dialog:
     case WindowKind::Generic:
@@ -384,13 +384,13 @@ std::string WindowTextCore(HWND h)
     if (!IsAlive(h)) {
         return {};
     }
-    switch (h->kind) {
+    switch (Rec(h)->kind) {
     case WindowKind::Edit:
-        return static_cast<QLineEdit*>(h->widget.data())->text().toStdString();
+        return static_cast<QLineEdit*>(Rec(h)->widget.data())->text().toStdString();
     case WindowKind::ComboBox:
-        return static_cast<QComboBox*>(h->widget.data())->currentText().toStdString();
+        return static_cast<QComboBox*>(Rec(h)->widget.data())->currentText().toStdString();
     default:
-        return h->text;
+        return Rec(h)->text;
     }
 }
 

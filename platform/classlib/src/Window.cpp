@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "CtlColor.h"
 #include "DialogKeys.h"
@@ -23,19 +25,31 @@ namespace classlib::detail {
 
 namespace {
 
-std::vector<std::unique_ptr<HWND__>>& Live()
+// Handles are serial numbers, never dereferenced; 1 is the desktop's.
+constexpr std::uintptr_t kDesktopSerial = 1;
+
+std::unordered_map<HWND, std::unique_ptr<WindowRecord>>& Records()
 {
-    static auto* live = new std::vector<std::unique_ptr<HWND__>>; // lives as long as the program
+    static auto* records = new std::unordered_map<HWND, std::unique_ptr<WindowRecord>>; // lives as long as the program
+    return *records;
+}
+
+// The live windows in creation order (for LiveHandles, oldest first).
+std::vector<HWND>& LiveOrder()
+{
+    static auto* live = new std::vector<HWND>;
     return *live;
 }
 
-// Destroyed windows stay allocated so that a stale handle is never mistaken
-// for a new window.
-std::vector<std::unique_ptr<HWND__>>& Graveyard()
+// Destroyed windows whose records are still held.
+std::vector<HWND>& Destroyed()
 {
-    static auto* dead = new std::vector<std::unique_ptr<HWND__>>;
-    return *dead;
+    static auto* destroyed = new std::vector<HWND>;
+    return *destroyed;
 }
+
+int g_recordGuards = 0;
+bool g_reclaimPosted = false;
 
 QHash<const QWidget*, HWND>& WidgetMap()
 {
@@ -141,17 +155,17 @@ int VirtualKeyOf(const QKeyEvent* ke)
 
 bool PaintEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
 {
-    const bool due = !h->selfPainted || h->needsPaint;
-    const bool erases = h->kind == WindowKind::Dialog || h->kind == WindowKind::Frame;
+    const bool due = !Rec(h)->selfPainted || Rec(h)->needsPaint;
+    const bool erases = Rec(h)->kind == WindowKind::Dialog || Rec(h)->kind == WindowKind::Frame;
     if (due && erases) {
-        h->eraseColor = EraseColor(h);
+        Rec(h)->eraseColor = EraseColor(h);
     }
     if (erases) {
         QPainter p(w);
-        p.fillRect(w->rect(), h->eraseColor);
+        p.fillRect(w->rect(), Rec(h)->eraseColor);
     }
     if (due) {
-        h->needsPaint = false;
+        Rec(h)->needsPaint = false;
         PaintStack().push_back(h);
         EventContext ctx{h, WM_PAINT, e, &base};
         EventStack().push_back(&ctx);
@@ -159,24 +173,40 @@ bool PaintEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         EventStack().erase(std::find(EventStack().begin(), EventStack().end(), &ctx));
         PaintStack().erase(std::find(PaintStack().begin(), PaintStack().end(), h));
         if (!ctx.baseRan) {
-            h->selfPainted = true;
+            Rec(h)->selfPainted = true;
         }
     }
-    if (IsAlive(h) && !h->surface.isNull()) {
+    if (IsAlive(h) && !Rec(h)->surface.isNull()) {
         QPainter p(w);
-        p.drawImage(0, 0, h->surface);
+        p.drawImage(0, 0, Rec(h)->surface);
     }
     return true;
 }
 
 void RemoveFromLive(HWND h)
 {
-    auto& live = Live();
-    auto it = std::find_if(live.begin(), live.end(), [h](const auto& p) { return p.get() == h; });
-    if (it != live.end()) {
-        Graveyard().push_back(std::move(*it));
-        live.erase(it);
+    auto& live = LiveOrder();
+    live.erase(std::remove(live.begin(), live.end(), h), live.end());
+    Destroyed().push_back(h);
+}
+
+// From the message loop: with nothing running that could reach them, the
+// records of destroyed windows are freed; otherwise the last guard asks again.
+void PostReclaim()
+{
+    if (g_reclaimPosted || Destroyed().empty()) {
+        return;
     }
+    g_reclaimPosted = true;
+    PostCall([] {
+        g_reclaimPosted = false;
+        if (g_recordGuards == 0) {
+            for (HWND h : Destroyed()) {
+                Records().erase(h);
+            }
+            Destroyed().clear();
+        }
+    });
 }
 
 void RequestQuit(int code)
@@ -193,26 +223,50 @@ void RequestQuit(int code)
 
 HWND NewHandle(WindowKind kind)
 {
-    Live().push_back(std::make_unique<HWND__>());
-    HWND h = Live().back().get();
-    h->kind = kind;
+    static std::uintptr_t lastSerial = kDesktopSerial;
+    HWND h = reinterpret_cast<HWND>(++lastSerial);
+    auto record = std::make_unique<WindowRecord>();
+    record->kind = kind;
+    Records().emplace(h, std::move(record));
+    LiveOrder().push_back(h);
     return h;
+}
+
+WindowRecord* Rec(HWND h)
+{
+    if (h == nullptr) {
+        return nullptr;
+    }
+    if (h == DesktopHandle()) {
+        static WindowRecord desktop;
+        desktop.kind = WindowKind::Desktop;
+        return &desktop;
+    }
+    auto it = Records().find(h);
+    return it != Records().end() ? it->second.get() : nullptr;
 }
 
 bool IsAlive(HWND h)
 {
-    if (h == nullptr) {
-        return false;
+    const WindowRecord* r = Rec(h);
+    return r != nullptr && r->alive;
+}
+
+std::size_t WindowRecordCount()
+{
+    return Records().size();
+}
+
+RecordGuard::RecordGuard()
+{
+    ++g_recordGuards;
+}
+
+RecordGuard::~RecordGuard()
+{
+    if (--g_recordGuards == 0) {
+        PostReclaim();
     }
-    if (h == DesktopHandle()) {
-        return true;
-    }
-    for (const auto& p : Live()) {
-        if (p.get() == h) {
-            return p->alive;
-        }
-    }
-    return false;
 }
 
 HWND HandleOfWidget(const QWidget* w)
@@ -233,18 +287,18 @@ HWND HandleOfWidget(const QWidget* w)
 
 void HideHandle(HWND h)
 {
-    if (!IsAlive(h) || h->widget == nullptr || h->widget->isHidden()) {
+    if (!IsAlive(h) || Rec(h)->widget == nullptr || Rec(h)->widget->isHidden()) {
         return;
     }
     // A child that holds the focus gives it to its parent first, so that the
     // control loses the focus as the platform does it.
     QWidget* focus = QApplication::focusWidget();
-    if (h->parent != nullptr && focus != nullptr && (focus == h->widget || h->widget->isAncestorOf(focus))) {
-        if (QWidget* parentArea = h->parent->client) {
+    if (Rec(h)->parent != nullptr && focus != nullptr && (focus == Rec(h)->widget || Rec(h)->widget->isAncestorOf(focus))) {
+        if (QWidget* parentArea = Rec(Rec(h)->parent)->client) {
             parentArea->setFocus(Qt::OtherFocusReason);
         }
     }
-    h->widget->hide();
+    Rec(h)->widget->hide();
 }
 
 void RegisterWidget(QWidget* w, HWND h)
@@ -259,21 +313,15 @@ void UnregisterWidget(const QWidget* w)
 
 std::vector<HWND> LiveHandles()
 {
-    std::vector<HWND> out;
-    for (const auto& p : Live()) {
-        if (p->alive) {
-            out.push_back(p.get());
-        }
-    }
-    return out;
+    return LiveOrder();
 }
 
 std::vector<HWND> LiveTopLevelHandles()
 {
     std::vector<HWND> out;
-    for (const auto& p : Live()) {
-        if (p->alive && p->parent == nullptr) {
-            out.push_back(p.get());
+    for (HWND h : LiveOrder()) {
+        if (Rec(h)->parent == nullptr) {
+            out.push_back(h);
         }
     }
     return out;
@@ -284,13 +332,13 @@ HWND FindChild(HWND parent, int id, bool recursive)
     if (!IsAlive(parent)) {
         return nullptr;
     }
-    for (HWND c : parent->children) {
-        if (c->alive && c->id == id) {
+    for (HWND c : Rec(parent)->children) {
+        if (Rec(c)->alive && Rec(c)->id == id) {
             return c;
         }
     }
     if (recursive) {
-        for (HWND c : parent->children) {
+        for (HWND c : Rec(parent)->children) {
             if (HWND found = FindChild(c, id, true)) {
                 return found;
             }
@@ -301,7 +349,7 @@ HWND FindChild(HWND parent, int id, bool recursive)
 
 CWnd* ObjectOf(HWND h)
 {
-    return IsAlive(h) ? h->permanent : nullptr;
+    return IsAlive(h) ? Rec(h)->permanent : nullptr;
 }
 
 LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
@@ -309,7 +357,8 @@ LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     if (!IsAlive(h) || h == DesktopHandle()) {
         return 0;
     }
-    if (CWnd* object = h->permanent) {
+    RecordGuard guard;
+    if (CWnd* object = Rec(h)->permanent) {
         return object->WindowProc(message, wParam, lParam);
     }
     return ClassProc(h, message, wParam, lParam);
@@ -343,13 +392,13 @@ void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 
 bool AcceptsInput(HWND h)
 {
-    return IsAlive(h) && h->widget != nullptr && h->widget->isEnabled();
+    return IsAlive(h) && Rec(h)->widget != nullptr && Rec(h)->widget->isEnabled();
 }
 
 void NotifyParent(HWND control, UINT code)
 {
-    if (IsAlive(control) && control->parent != nullptr) {
-        Send(control->parent, WM_COMMAND, MAKEWPARAM(control->id, static_cast<int>(code)),
+    if (IsAlive(control) && Rec(control)->parent != nullptr) {
+        Send(Rec(control)->parent, WM_COMMAND, MAKEWPARAM(Rec(control)->id, static_cast<int>(code)),
              reinterpret_cast<LPARAM>(control));
     }
 }
@@ -405,7 +454,7 @@ bool IsInput(const QEvent* e)
 
 bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
 {
-    if (!IsAlive(h) || h->destroying) {
+    if (!IsAlive(h) || Rec(h)->destroying) {
         return base(e);
     }
     // A disabled window gets no input; Qt's own handling ignores it.
@@ -428,8 +477,8 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
                                                                 : WM_LBUTTONDBLCLK;
         }
         QPoint p = me->position().toPoint();
-        if (h->client != nullptr && w != h->client.data() && w->isAncestorOf(h->client)) {
-            p = h->client->mapFrom(w, p);
+        if (Rec(h)->client != nullptr && w != Rec(h)->client.data() && w->isAncestorOf(Rec(h)->client)) {
+            p = Rec(h)->client->mapFrom(w, p);
         }
         return Deliver(h, e, base, message, MouseFlags(me), MAKELPARAM(p.x(), p.y()));
     }
@@ -467,7 +516,7 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         return Deliver(h, e, base, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next), 0);
     }
     case QEvent::Paint:
-        if (w != h->client.data()) {
+        if (w != Rec(h)->client.data()) {
             return base(e);
         }
         return PaintEvent(h, w, e, base);
@@ -481,11 +530,11 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
     }
     case QEvent::Resize: {
         const bool result = base(e);
-        if (w == h->client.data()) {
-            if (!h->surface.isNull()) {
+        if (w == Rec(h)->client.data()) {
+            if (!Rec(h)->surface.isNull()) {
                 EnsureSurface(h);
             }
-            h->needsPaint = true;
+            Rec(h)->needsPaint = true;
         }
         return result;
     }
@@ -496,60 +545,61 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
 
 BOOL DestroyHandle(HWND h)
 {
-    if (!IsAlive(h) || h->destroying || h == DesktopHandle()) {
+    if (!IsAlive(h) || Rec(h)->destroying || h == DesktopHandle()) {
         return FALSE;
     }
-    h->destroying = true;
-    const bool outermost = h->parent == nullptr || !h->parent->destroying;
+    RecordGuard guard;
+    Rec(h)->destroying = true;
+    const bool outermost = Rec(h)->parent == nullptr || !Rec(Rec(h)->parent)->destroying;
     if (outermost) {
         HideHandle(h); // the focus leaves the window before it goes
     }
-    if (h->modalLoop != nullptr) {
-        h->modalEnded = true;
-        h->modalLoop->quit();
+    if (Rec(h)->modalLoop != nullptr) {
+        Rec(h)->modalEnded = true;
+        Rec(h)->modalLoop->quit();
     }
     Send(h, WM_DESTROY, 0, 0);
-    for (HWND child : std::vector<HWND>(h->children)) {
+    for (HWND child : std::vector<HWND>(Rec(h)->children)) {
         DestroyHandle(child);
     }
     for (HWND other : LiveTopLevelHandles()) {
-        if (other->owner == h) {
+        if (Rec(other)->owner == h) {
             DestroyHandle(other);
         }
     }
-    for (auto& [id, timer] : h->timers) {
+    for (auto& [id, timer] : Rec(h)->timers) {
         if (timer.timer != nullptr) {
             timer.timer->stop();
             timer.timer->deleteLater(); // its tick may be what destroys the window
         }
     }
-    h->timers.clear();
+    Rec(h)->timers.clear();
     Send(h, WM_NCDESTROY, 0, 0);
 
-    h->alive = false;
-    if (h->parent != nullptr) {
-        auto& siblings = h->parent->children;
+    Rec(h)->alive = false;
+    if (Rec(h)->parent != nullptr) {
+        auto& siblings = Rec(Rec(h)->parent)->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
     }
     if (g_lastFocus == h) {
         g_lastFocus = nullptr;
     }
-    CWnd* object = h->permanent;
-    h->permanent = nullptr;
+    CWnd* object = Rec(h)->permanent;
+    Rec(h)->permanent = nullptr;
     CWinApp* app = AfxGetApp();
     const bool wasMain = app != nullptr && app->m_pMainWnd != nullptr
                          && (app->m_pMainWnd == object || app->m_pMainWnd->m_hWnd == h);
     if (object != nullptr) {
         object->m_hWnd = nullptr;
     }
-    if (h->temporary) {
-        h->temporary->m_hWnd = nullptr;
+    if (Rec(h)->temporary) {
+        Rec(h)->temporary->m_hWnd = nullptr;
     }
-    UnregisterWidget(h->widget);
-    UnregisterWidget(h->client);
-    h->surface = QImage();
-    if (outermost && h->widget != nullptr) {
-        h->widget->deleteLater();
+    UnregisterWidget(Rec(h)->widget);
+    UnregisterWidget(Rec(h)->client);
+    Rec(h)->surface = QImage();
+    if (outermost && Rec(h)->widget != nullptr) {
+        Rec(h)->widget->deleteLater();
     }
     RemoveFromLive(h);
     if (wasMain) {
@@ -566,15 +616,15 @@ namespace {
 
 void Orphan(HWND h)
 {
-    if (CWnd* object = h->permanent) {
+    if (CWnd* object = Rec(h)->permanent) {
         object->m_hWnd = nullptr;
-        h->permanent = nullptr;
+        Rec(h)->permanent = nullptr;
     }
-    for (HWND child : h->children) {
+    for (HWND child : Rec(h)->children) {
         Orphan(child);
     }
     for (HWND other : LiveTopLevelHandles()) {
-        if (other->owner == h) {
+        if (Rec(other)->owner == h) {
             Orphan(other);
         }
     }
@@ -593,19 +643,19 @@ void RetireWindowTree(HWND h)
 
 QImage& EnsureSurface(HWND h)
 {
-    QSize size = h->client != nullptr ? h->client->size() : QSize(1, 1);
+    QSize size = Rec(h)->client != nullptr ? Rec(h)->client->size() : QSize(1, 1);
     size = size.expandedTo(QSize(1, 1));
-    if (h->surface.size() != size) {
+    if (Rec(h)->surface.size() != size) {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
-        if (!h->surface.isNull()) {
+        if (!Rec(h)->surface.isNull()) {
             QPainter p(&image);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, h->surface);
+            p.drawImage(0, 0, Rec(h)->surface);
         }
-        h->surface = image;
+        Rec(h)->surface = image;
     }
-    return h->surface;
+    return Rec(h)->surface;
 }
 
 void InvalidateHandle(HWND h)
@@ -613,9 +663,9 @@ void InvalidateHandle(HWND h)
     if (!IsAlive(h)) {
         return;
     }
-    h->needsPaint = true;
-    if (h->client != nullptr) {
-        h->client->update();
+    Rec(h)->needsPaint = true;
+    if (Rec(h)->client != nullptr) {
+        Rec(h)->client->update();
     }
 }
 
@@ -626,20 +676,20 @@ bool InPaint(HWND h)
 
 void UpdateHandle(HWND h)
 {
-    if (!IsAlive(h) || !h->needsPaint || h->client == nullptr || !h->client->isVisible()) {
+    if (!IsAlive(h) || !Rec(h)->needsPaint || Rec(h)->client == nullptr || !Rec(h)->client->isVisible()) {
         return;
     }
     if (PaintStack().empty()) {
-        h->client->repaint();
+        Rec(h)->client->repaint();
     } else {
-        h->client->update(); // no painting inside a painting
+        Rec(h)->client->update(); // no painting inside a painting
     }
 }
 
 void ShowSurface(HWND h)
 {
-    if (IsAlive(h) && !InPaint(h) && h->client != nullptr) {
-        h->client->update();
+    if (IsAlive(h) && !InPaint(h) && Rec(h)->client != nullptr) {
+        Rec(h)->client->update();
     }
 }
 
@@ -653,19 +703,17 @@ Qt::KeyboardModifiers InputModifiers()
 
 void ActivateTopLevel(HWND h)
 {
-    if (IsAlive(h) && h->widget != nullptr && h->widget->isWindow() && h->widget->isVisible()) {
-        h->widget->activateWindow();
+    if (IsAlive(h) && Rec(h)->widget != nullptr && Rec(h)->widget->isWindow() && Rec(h)->widget->isVisible()) {
+        Rec(h)->widget->activateWindow();
         if (Hooks() != nullptr) {
-            QApplication::setActiveWindow(h->widget);
+            QApplication::setActiveWindow(Rec(h)->widget);
         }
     }
 }
 
 HWND DesktopHandle()
 {
-    static HWND__ desktop;
-    desktop.kind = WindowKind::Desktop;
-    return &desktop;
+    return reinterpret_cast<HWND>(kDesktopSerial);
 }
 
 QRect DesktopRect()

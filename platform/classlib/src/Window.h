@@ -33,11 +33,12 @@ struct TimerEntry {
     TimerProc proc = nullptr;
 };
 
-} // namespace classlib::detail
-
-struct HWND__ {
-    using WindowKind = classlib::detail::WindowKind;
-
+// What the class library knows of one window. A window's handle (HWND) is not
+// the address of its record but a serial number never given out twice, so a
+// handle kept past its window's end is never taken for a later window; the
+// record is found by lookup (Rec). Records of destroyed windows are freed once
+// no handler that could still reach them is running (ReclaimDestroyedWindows).
+struct WindowRecord {
     WindowKind kind = WindowKind::Generic;
     QPointer<QWidget> widget;  // the whole window
     QPointer<QWidget> client;  // its client area (a frame's area below the menu bar; else the window)
@@ -62,7 +63,7 @@ struct HWND__ {
     QColor eraseColor;         // background of dialogs and frame client areas
     std::string lastDrawnText; // the text last written into the window (accessible value)
 
-    std::map<UINT_PTR, classlib::detail::TimerEntry> timers;
+    std::map<UINT_PTR, TimerEntry> timers;
 
     // Owner-drawn buttons.
     bool pushed = false;
@@ -83,10 +84,21 @@ struct HWND__ {
     bool closePending = false;
 };
 
-namespace classlib::detail {
-
 HWND NewHandle(WindowKind kind);
+// The record of a window, live or destroyed and not yet freed; null otherwise.
+WindowRecord* Rec(HWND h);
 bool IsAlive(HWND h);
+// Records held: the live windows' and the destroyed ones' not yet freed.
+std::size_t WindowRecordCount();
+// While one exists, no record is freed: a handler, a destruction or a modal
+// loop is running, and it may still reach the records of windows it destroyed.
+class RecordGuard {
+public:
+    RecordGuard();
+    ~RecordGuard(); // the last one asks the message loop to free what was destroyed
+    RecordGuard(const RecordGuard&) = delete;
+    RecordGuard& operator=(const RecordGuard&) = delete;
+};
 // The window of a widget, or of its nearest ancestor that is one.
 HWND HandleOfWidget(const QWidget* w);
 void RegisterWidget(QWidget* w, HWND h);

@@ -42,12 +42,12 @@ DriverState* g_state = nullptr;
 
 QWidget* WidgetOf(HWND h)
 {
-    return IsAlive(h) ? h->widget.data() : nullptr;
+    return IsAlive(h) ? Rec(h)->widget.data() : nullptr;
 }
 
 QWidget* ClientOf(HWND h)
 {
-    return IsAlive(h) ? h->client.data() : nullptr;
+    return IsAlive(h) ? Rec(h)->client.data() : nullptr;
 }
 
 Qt::Key QtKeyOf(int vk)
@@ -189,7 +189,7 @@ TestDriver::TestDriver()
         return answer ? answer(record) : IDOK;
     };
     hooks.modalDialog = [this](HWND dialog) {
-        g_state->dialogs.push_back(ModalDialogRecord{dialog->owner, dialog->templateId, dialog->text});
+        g_state->dialogs.push_back(ModalDialogRecord{Rec(dialog)->owner, Rec(dialog)->templateId, Rec(dialog)->text});
         ProcessEvents();
         auto answer = g_state->answerDialog;
         if (answer) {
@@ -286,7 +286,7 @@ HWND TestDriver::Focus() const
 HWND TestDriver::FindDialog(UINT templateId) const
 {
     for (HWND h : LiveHandles()) {
-        if (h->kind == WindowKind::Dialog && h->templateId == templateId) {
+        if (Rec(h)->kind == WindowKind::Dialog && Rec(h)->templateId == templateId) {
             return h;
         }
     }
@@ -469,7 +469,7 @@ static HWND MenuFrame()
         return main->m_hWnd;
     }
     for (HWND h : LiveTopLevelHandles()) {
-        if (h->menu) {
+        if (Rec(h)->menu) {
             return h;
         }
     }
@@ -479,7 +479,7 @@ static HWND MenuFrame()
 static MenuImpl* MenuOfMainWindow()
 {
     HWND frame = MenuFrame();
-    return frame != nullptr ? frame->menu.get() : nullptr;
+    return frame != nullptr ? Rec(frame)->menu.get() : nullptr;
 }
 
 void TestDriver::ChooseMenu(UINT commandId)
@@ -670,7 +670,7 @@ std::vector<TimerRecord> TestDriver::RunningTimers() const
 {
     std::vector<TimerRecord> timers;
     for (HWND h : LiveHandles()) {
-        for (const auto& [id, entry] : h->timers) {
+        for (const auto& [id, entry] : Rec(h)->timers) {
             timers.push_back(TimerRecord{h, id, entry.elapse});
         }
     }
@@ -682,8 +682,8 @@ void TestDriver::FireTimer(HWND window, UINT_PTR id)
     if (!IsAlive(window)) {
         return;
     }
-    auto it = window->timers.find(id);
-    if (it == window->timers.end()) {
+    auto it = Rec(window)->timers.find(id);
+    if (it == Rec(window)->timers.end()) {
         return;
     }
     Act act(*this, false);
