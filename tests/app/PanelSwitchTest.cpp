@@ -129,4 +129,31 @@ TEST_F(PanelSwitch, ResetAndSyncRefillTheShownPanel)
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
+// A day of use: the class library must not keep what panel switches and error
+// boxes leave behind.
+TEST_F(PanelSwitch, WindowRecordsStayFlatOverThousandsOfSwitchesAndBoxes)
+{
+    Start();
+    instrument->failSync = true; // each Sync shows "API failure."
+    // Whole rounds of the seven panels, so that both counts are taken on the same one.
+    constexpr int kRounds = 286;       // 2002 switches
+    constexpr int kFirstRounds = 15;   // the first 105
+    constexpr int kSwitchesPerBox = 10;
+    std::size_t afterFirstRounds = 0;
+    int switches = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        for (const PanelRow& row : kPanels) {
+            driver.ChooseMenu(row.command);
+            if (++switches % kSwitchesPerBox == 0) {
+                driver.ChooseMenu(ID_SYSTEM_SYNC);
+            }
+        }
+        if (round == kFirstRounds) {
+            afterFirstRounds = driver.WindowRecords();
+        }
+    }
+    EXPECT_EQ(driver.MessageBoxes().size(), static_cast<std::size_t>(switches / kSwitchesPerBox));
+    EXPECT_LE(driver.WindowRecords(), afterFirstRounds);
+}
+
 } // namespace

@@ -248,6 +248,35 @@ TEST_F(DispatchTest, TimersTickOnlyWhileRunningAndRestartWithTheSameId)
     EXPECT_TRUE(m_driver.RunningTimers().empty());
 }
 
+TEST_F(DispatchTest, WhatAHandlerDestroysStaysReachableUntilItReturnsAndIsThenFreed)
+{
+    const size_t before = m_driver.WindowRecords();
+    const HWND panel = m_panel->m_hWnd;
+    const HWND edit = Item(kEdit);
+    std::string textAfterDestroy = "(not run)";
+    size_t recordsInHandler = 0;
+    m_panel->m_onApply = [&] {
+        CWnd* temporary = m_panel->GetDlgItem(kEdit); // owned by the edit's record
+        m_panel->DestroyWindow();
+        textAfterDestroy = temporary->GetWindowText();
+        recordsInHandler = m_driver.WindowRecords();
+    };
+    m_driver.Click(Item(kApply));
+    EXPECT_EQ(textAfterDestroy, ""); // its window is gone, the object is not
+    EXPECT_EQ(recordsInHandler, before);
+    EXPECT_LT(m_driver.WindowRecords(), before);
+
+    // A new panel's windows never answer to the old handles.
+    CLogPanel second(m_log, m_frame);
+    m_driver.ProcessEvents();
+    EXPECT_EQ(m_driver.WindowRecords(), before);
+    EXPECT_EQ(CWnd::FromHandle(panel), nullptr);
+    EXPECT_EQ(CWnd::FromHandle(edit), nullptr);
+    EXPECT_NE(second.m_hWnd, panel);
+    EXPECT_NE(m_driver.FindControl(kEdit, second.m_hWnd), edit);
+    EXPECT_EQ(m_driver.WindowText(edit), "");
+}
+
 TEST_F(DispatchTest, DestroyingTheFrameEndsChildrenFirstAndPostNcDestroyLast)
 {
     const size_t mark = Mark();

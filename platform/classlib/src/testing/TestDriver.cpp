@@ -690,6 +690,11 @@ void TestDriver::FireTimer(HWND window, UINT_PTR id)
     Send(window, WM_TIMER, id, reinterpret_cast<LPARAM>(it->second.proc));
 }
 
+std::size_t TestDriver::WindowRecords() const
+{
+    return WindowRecordCount();
+}
+
 const std::vector<std::string>& TestDriver::HelpRequests() const
 {
     return g_state->help;

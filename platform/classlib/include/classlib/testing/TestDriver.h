@@ -6,6 +6,7 @@
 #ifndef CLASSLIB_TESTING_TESTDRIVER_H
 #define CLASSLIB_TESTING_TESTDRIVER_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,11 @@ public:
     int MaxWaitCursorDepthSeen() const;
     std::vector<TimerRecord> RunningTimers() const;
     void FireTimer(HWND window, UINT_PTR id);                  // one tick now
+
+    // Windows the class library holds a record of: the live ones, and the
+    // destroyed ones whose records are not freed yet (they are once no handler
+    // that could reach them is running).
+    std::size_t WindowRecords() const;
 
     // Help program and browser requests (recorded, never really opened).
     const std::vector<std::string>& HelpRequests() const;
