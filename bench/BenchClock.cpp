@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -19,6 +21,14 @@ long VoluntaryContextSwitches()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_nvcsw;
+}
+
+long ResidentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 double Median(std::vector<double> values)

@@ -16,6 +16,9 @@ std::int64_t MonotonicNs();
 // the process waited (for an event, a timer, a reply).
 long VoluntaryContextSwitches();
 
+// Resident memory of this process now, in KiB (/proc/self/statm).
+long ResidentKiB();
+
 // The median of the values (the mean of the middle two for an even count); 0
 // for none.
 double Median(std::vector<double> values);

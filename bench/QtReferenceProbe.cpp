@@ -4,11 +4,18 @@
 //
 //   SFP_PROBE_MODE=startup  "painted_ns T" once the window has been painted.
 //   SFP_PROBE_MODE=idle     wake-ups over one idle window of SFP_PROBE_IDLE_SECONDS.
+//   SFP_PROBE_MODE=memory   resident memory growth (MemoryGrowth.h) over replacing a
+//                           panel of as many widgets as the program's Main panel has
+//                           windows, and over message boxes answered at once.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -17,6 +24,8 @@
 #include <string>
 
 #include "BenchClock.h"
+#include "MemoryGrowth.h"
+#include "MessageBoxAnswerer.h"
 
 namespace {
 
@@ -32,6 +41,27 @@ void AddMenu(QMenuBar* bar, const char* title, std::initializer_list<const char*
     for (const char* item : items) {
         menu->addAction(item);
     }
+}
+
+// A panel in the window's body: edits, lists, buttons and labels, 18 widgets in
+// all, as many as the program's Main panel has windows.
+QWidget* NewPanel(QWidget* body)
+{
+    auto* panel = new QWidget(body);
+    auto* layout = new QVBoxLayout(panel);
+    for (int i = 0; i < 3; ++i) {
+        layout->addWidget(new QLineEdit("1 kHz"));
+        auto* list = new QComboBox;
+        list->addItems({"Sine", "Square", "Triangle"});
+        layout->addWidget(list);
+        layout->addWidget(new QPushButton("Off"));
+        for (int j = 0; j < 3; ++j) {
+            layout->addWidget(new QLabel("Frequency"));
+        }
+    }
+    body->layout()->addWidget(panel);
+    panel->show();
+    return panel;
 }
 
 } // namespace
@@ -59,7 +89,25 @@ int main(int argc, char** argv)
     window.grab();
     std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
     std::fflush(stdout);
-    if (Environment("SFP_PROBE_MODE", "startup") != "idle") {
+    const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+    if (mode == "memory") {
+        MessageBoxAnswerer answerer;
+        QPointer<QWidget> panel;
+        bench::MeasureMemoryGrowth({[&] {
+                                        if (panel != nullptr) {
+                                            panel->deleteLater();
+                                        }
+                                        panel = NewPanel(body);
+                                    },
+                                    [&] {
+                                        QMessageBox box(QMessageBox::NoIcon, "Corvane R7320 SFP", "API failure.",
+                                                        QMessageBox::Ok);
+                                        box.exec();
+                                    },
+                                    [] { QApplication::quit(); }});
+        return QApplication::exec();
+    }
+    if (mode != "idle") {
         return 0;
     }
 

@@ -10,6 +10,12 @@
 //                           is answered, and a second idle window follows. For each
 //                           window: voluntary context switches (wake-ups) and lines
 //                           of the stand-in VISA's log (SIMVISA_LOG).
+//   SFP_PROBE_MODE=memory   live: resident memory growth over panel switches (the
+//                           seven Panels items in turn) and over error boxes (the
+//                           Burst panel's "Send BUS Trigger" with the trigger source
+//                           Immediate: "Instrument reports error: -211 ..."), as
+//                           MemoryGrowth.h prints it; then "boxes N" and "box_text T",
+//                           what the boxes said.
 //
 // Message boxes are answered at once (MessageBoxAnswerer).
 #include <QApplication>
@@ -19,17 +25,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "BenchClock.h"
+#include "MemoryGrowth.h"
 #include "MessageBoxAnswerer.h"
+#include "app/Panel.h"
 #include "app/SfpApp.h"
 #include "classlib/CWinApp.h"
 #include "classlib/CWnd.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
+#include "widgets/PanelDialog.h"
 
 namespace {
 
@@ -75,7 +85,19 @@ public:
         std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
         std::printf("live %d\n", m_pInstrument != nullptr ? m_pInstrument->IsLive() : 0);
         std::fflush(stdout);
-        if (Environment("SFP_PROBE_MODE", "startup") != "idle") {
+        const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+        if (mode == "memory") {
+            bench::MeasureMemoryGrowth({[this] { SwitchToNextPanel(); }, [this] { TriggerOnBurstPanel(); },
+                                        [this] {
+                                            std::printf("boxes %zu\n", m_answerer->Texts().size());
+                                            if (!m_answerer->Texts().empty()) {
+                                                std::printf("box_text %s\n", m_answerer->Texts().back().c_str());
+                                            }
+                                            Finish();
+                                        }});
+            return started;
+        }
+        if (mode != "idle") {
             PrintReports();
             Finish();
             return FALSE;
@@ -133,6 +155,33 @@ private:
         });
     }
 
+    // The seven Panels items in turn.
+    static constexpr UINT kPanels[] = {ID_PANELS_MAIN, ID_PANELS_STATUS, ID_PANELS_AM,   ID_PANELS_BURST,
+                                       ID_PANELS_FM,   ID_PANELS_SWEEP,  ID_PANELS_FSK};
+    static constexpr std::size_t kBurstPanel = 3;
+
+    void SwitchToNextPanel()
+    {
+        m_shownPanel = (m_shownPanel + 1) % std::size(kPanels);
+        m_pMainWnd->SendMessage(WM_COMMAND, kPanels[m_shownPanel]);
+    }
+
+    // The Burst panel's "Send BUS Trigger" (shown first when it is not).
+    void TriggerOnBurstPanel()
+    {
+        constexpr int kTriggerButton = 1100;
+        if (m_shownPanel != kBurstPanel) {
+            m_shownPanel = kBurstPanel;
+            m_pMainWnd->SendMessage(WM_COMMAND, kPanels[m_shownPanel]);
+        }
+        CPanelDialog* dialog = m_pCurrentPanel != nullptr ? m_pCurrentPanel->GetDialog() : nullptr;
+        CWnd* button = dialog != nullptr ? dialog->GetDlgItem(kTriggerButton) : nullptr;
+        if (button != nullptr) {
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(kTriggerButton, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(button->m_hWnd));
+        }
+    }
+
     // The texts of the message boxes answered so far, one "report" line each.
     void PrintReports()
     {
@@ -154,6 +203,7 @@ private:
     std::string m_logPath;
     int m_windowMs = 3000;
     IdleWindow m_before;
+    std::size_t m_shownPanel = 0; // start-up shows the Main panel
 };
 
 CProbeApp theApp;

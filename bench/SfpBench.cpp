@@ -264,6 +264,27 @@ void Idle()
     std::printf("  (each window ends on one timer of the probe's own, in both programs)\n");
 }
 
+// ---------------------------------------------------------------- memory
+
+void Memory()
+{
+    constexpr double kGoalKiB = 100;
+    const Figures program =
+        FiguresOf(RunProbe("bench_sfp_app", {{"SFP_PROBE_MODE", "memory"}, {"LD_LIBRARY_PATH", g_simvisa}}));
+    const Figures reference = FiguresOf(RunProbe("bench_qt_reference", {{"SFP_PROBE_MODE", "memory"}}));
+    if (program.count("box_text") == 0 || program.at("box_text").rfind("Instrument reports error: -211", 0) != 0) {
+        Fail("the memory probe's triggers showed no instrument error");
+    }
+    std::printf("\nMemory kept with use, live: resident growth after a warm-up (goal: below %.0f KiB each)\n",
+                kGoalKiB);
+    Row("per 1000 panel switches", Number(program, "switch_kib_per_1000"), "KiB", "bare Qt: 1000 panels replaced",
+        Number(reference, "switch_kib_per_1000"));
+    Row("per 100 error boxes", Number(program, "box_kib_per_100"), "KiB", "bare Qt: 100 message boxes",
+        Number(reference, "box_kib_per_100"));
+    std::printf("  (%.0f boxes in all, \"%s\"; the reference's panel has 18 widgets, as the Main panel has windows)\n",
+                Number(program, "boxes"), program.at("box_text").c_str());
+}
+
 } // namespace
 
 int main()
@@ -281,6 +302,7 @@ int main()
     RoundTrip();
     Traffic();
     Idle();
+    Memory();
     rmdir(g_temp.c_str());
     return 0;
 }
