@@ -21,6 +21,12 @@ BOOL CSfpApp::InitInstance()
     return TRUE;
 }
 
+int CSfpApp::ExitInstance()
+{
+    Cleanup();
+    return CWinApp::ExitInstance();
+}
+
 bool CSfpApp::IsLive() const
 {
     return m_pInstrument != nullptr && m_pInstrument->IsLive() == 1;

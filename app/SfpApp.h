@@ -19,6 +19,9 @@ public:
     // Sets the dialog colours, creates the main window hidden and lets it start
     // the program. Always TRUE, live or not.
     BOOL InitInstance() override;
+    // The program's end, also when the platform ends it while the message loop
+    // runs (the display went away): the instrument session is closed.
+    int ExitInstance() override;
 
     // Connection step (decides live or non-live; exactly one instrument at the end).
     void ConnectInstrument();

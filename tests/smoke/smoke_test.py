@@ -9,6 +9,11 @@ turn through the menu with key presses. After each choice the window must still 
 there and show what the offscreen pictures of the same panel show (same size below
 the menu bar, same pixels). System, Exit must end the program with code 0.
 
+With --lose-display (live) the X server is killed under the running program, idle
+in its message loop or (with "box") while a start-up error box waits: it must end
+with a non-zero code of its own (not by a signal), print no sanitizer report, and
+have closed its instrument session (the stand-in VISA's log says "- [close]").
+
 Every wait polls a condition against a deadline; nothing waits a fixed time.
 Standard library only.
 """
@@ -234,11 +239,12 @@ def differing_pixels(window_look, picture, top):
 
 
 class Program:
-    def __init__(self, args, display):
+    def __init__(self, args, display, visa_env=None):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("SIMVISA_CONFIG", None)  # the stand-in's default: one simulated R7320
         env.pop("SIMVISA_LOG", None)
+        env.update(visa_env or {})
         self.runtime = tempfile.TemporaryDirectory(prefix="sfp-smoke-")
         env["XDG_RUNTIME_DIR"] = self.runtime.name
         if args.simvisa:
@@ -313,14 +319,85 @@ def check_panel(x, program, window, picture, timeout):
     return last["size"]
 
 
+RESOURCE = "GPIB-VXI0::24::INSTR"  # the stand-in's default R7320
+SANITIZER_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:")
+
+# The default R7320 whose first frequency query times out: the start-up Sync
+# shows "Time Out !" and waits.
+TIMEOUT_AT_START_UP = """{"resources": [{"resource": "%s",
+  "attributes": {"interfaceType": 3, "manufacturerId": 4095, "modelCode": 580, "slot": 3, "logicalAddress": 24},
+  "faults": [{"function": "viRead", "prefix": "FREQ?", "call": 1, "timeout": true}]}]}""" % RESOURCE
+
+
+def lose_display(args, in_box, pictures):
+    """Kills the X server under the program; checks how the program ended."""
+    files = tempfile.TemporaryDirectory(prefix="sfp-lost-display-")
+    visa_log = os.path.join(files.name, "visa.log")
+    visa_env = {"SIMVISA_LOG": visa_log}
+    if in_box:
+        visa_env["SIMVISA_CONFIG"] = os.path.join(files.name, "visa.json")
+        with open(visa_env["SIMVISA_CONFIG"], "w") as config:
+            config.write(TIMEOUT_AT_START_UP)
+    server = None
+    program = None
+    try:
+        server = XServer(args.timeout)
+        x = X(server.display, args.timeout)
+        program = Program(args, server.display, visa_env)
+        if in_box:
+            def box_up():
+                if not program.running():
+                    raise SmokeFailure("the program ended with code %d" % program.process.returncode)
+                return x.visible_windows(BOX_TITLE)
+            wait_for(box_up, args.timeout, "the start-up's error box")
+            log("the start-up's error box is up")
+        else:
+            window = start_up(x, program, True, args.timeout)
+            check_panel(x, program, window, pictures["main-live.png"], args.timeout)
+            log("the Main panel shows")
+        server.stop()
+        log("the X server is gone")
+        try:
+            code = program.process.wait(args.timeout)
+        except subprocess.TimeoutExpired:
+            raise SmokeFailure("the program did not end within %g s of losing its display" % args.timeout)
+        if code < 0:
+            raise SmokeFailure("the program was ended by signal %d" % -code)
+        if code == 0:
+            raise SmokeFailure("the program ended with code 0 as if the user had quit")
+        for report in SANITIZER_REPORTS:
+            if report in program.printed():
+                raise SmokeFailure("the program's end gave a sanitizer report")
+        with open(visa_log) as lines:
+            if "%s - [close]" % RESOURCE not in lines.read().splitlines():
+                raise SmokeFailure("the instrument session was not closed")
+        log("the program ended with code %d and closed its instrument session" % code)
+        return 0
+    except SmokeFailure as failure:
+        log("FAILED: %s" % failure)
+        if program is not None and program.printed():
+            log("program output:\n" + program.printed())
+        return 1
+    finally:
+        if program is not None:
+            program.stop()
+        if server is not None:
+            server.stop()
+        files.cleanup()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built r7320sfp")
     parser.add_argument("--pictures", required=True, help="the folder of the offscreen panel pictures")
     parser.add_argument("--simvisa", help="the stand-in VISA's folder: start live with it on the library path")
     parser.add_argument("--timeout", type=float, default=60, help="seconds for each wait")
+    parser.add_argument("--lose-display", choices=["idle", "box"],
+                        help="live: kill the X server with the program idle or with a start-up box waiting")
     args = parser.parse_args()
     live = args.simvisa is not None
+    if args.lose_display and not live:
+        parser.error("--lose-display needs --simvisa")
     missing = sorted(package for tool, package in TOOLS.items() if shutil.which(tool) is None)
     if missing:
         log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
@@ -332,6 +409,8 @@ def main():
             pictures[name] = decode_png(os.path.join(args.pictures, name))
     if live:
         pictures["main-live.png"] = decode_png(os.path.join(args.pictures, "main-live.png"))
+    if args.lose_display:
+        return lose_display(args, args.lose_display == "box", pictures)
 
     server = None
     program = None

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Platform.h"
+#include "PlatformExit.h"
 #include "Window.h"
 #include "classlib/CWnd.h"
 #include "classlib/GdiObjects.h"
@@ -57,6 +58,7 @@ BOOL CWinApp::InitInstance()
 int CWinApp::Run()
 {
     if (m_pMainWnd != nullptr && classlib::detail::IsAlive(m_pMainWnd->m_hWnd)) {
+        classlib::detail::WatchPlatformExit();
         classlib::detail::SetMainLoopRunning(true);
         m_nExitCode = QApplication::exec();
         classlib::detail::SetMainLoopRunning(false);
@@ -98,6 +100,7 @@ int AfxWinMain(int argc, char** argv)
     if (app == nullptr) {
         return -1;
     }
+    const classlib::detail::ProgramRun running;
     classlib::detail::EnsureApplication(argc, argv, false);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

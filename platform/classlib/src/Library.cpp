@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform.h"
+#include "PlatformExit.h"
 
 HMODULE LoadLibrary(const char* name)
 {
@@ -19,6 +20,9 @@ HMODULE LoadLibrary(const char* name)
     }
     if (handle == nullptr) {
         handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (handle != nullptr) {
+        classlib::detail::LibraryLoaded();
     }
     return reinterpret_cast<HMODULE>(handle);
 }

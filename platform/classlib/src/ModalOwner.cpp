@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "MenuImpl.h"
+#include "PlatformExit.h"
 #include "Window.h"
 
 namespace classlib::detail {
@@ -50,6 +51,7 @@ HWND TopLevelOf(HWND h)
 
 ModalOwner::ModalOwner(HWND owner)
 {
+    WatchPlatformExit();
     if (!IsAlive(owner) || Rec(owner)->widget == nullptr || !Rec(owner)->widget->isEnabled()) {
         return;
     }

@@ -641,6 +641,22 @@ void RetireWindowTree(HWND h)
     DestroyHandle(h);
 }
 
+void AbandonWindows()
+{
+    for (HWND h : LiveOrder()) {
+        WindowRecord* r = Rec(h);
+        if (r->permanent != nullptr) {
+            r->permanent->m_hWnd = nullptr;
+            r->permanent = nullptr;
+        }
+        if (r->temporary) {
+            r->temporary->m_hWnd = nullptr;
+        }
+        r->alive = false;
+    }
+    LiveOrder().clear();
+}
+
 QImage& EnsureSurface(HWND h)
 {
     QSize size = Rec(h)->client != nullptr ? Rec(h)->client->size() : QSize(1, 1);

@@ -151,6 +151,9 @@ BOOL DestroyHandle(HWND h);
 // Destroys a window, its children and the windows it owns without calling any
 // of their objects again (their application is gone).
 void RetireWindowTree(HWND h);
+// Every window ends without a message and without asking anything of Qt: the
+// platform is gone. Objects are detached from their windows.
+void AbandonWindows();
 
 // Painting.
 QImage& EnsureSurface(HWND h);
