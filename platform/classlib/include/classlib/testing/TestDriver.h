@@ -2,7 +2,9 @@
 // events (keys, clicks, spin arrows, list choices, menu commands) go through the
 // platform, so every notification and message map runs as in the program.
 // Message boxes are captured and answered by the test from inside their nested
-// loop, so re-entry while a box is open can be tested.
+// loop, so what arrives while a box is open can be tested: acts aimed at the
+// box's owner are refused (it is disabled), timer ticks and posted messages
+// arrive.
 #ifndef CLASSLIB_TESTING_TESTDRIVER_H
 #define CLASSLIB_TESTING_TESTDRIVER_H
 
