@@ -66,17 +66,18 @@ public:
     }
 };
 
-struct RefusedActCase {
+// An act from inside the box.
+struct ActCase {
     const char* name;
     std::function<void(BoxReentryLiveTest&)> act;
 };
 
-void PrintTo(const RefusedActCase& c, std::ostream* os)
+void PrintTo(const ActCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class RefusedActTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<RefusedActCase> {};
+class RefusedActTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<ActCase> {};
 
 TEST_P(RefusedActTest, LeavesTheReportToFinishAndTheProgramToExitCleanly)
 {
@@ -112,32 +113,22 @@ TEST_P(RefusedActTest, LeavesTheReportToFinishAndTheProgramToExitCleanly)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, RefusedActTest, ::testing::Values(
-    RefusedActCase{"AssistiveSystemExit", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT); }},
-    RefusedActCase{"MenuSystemExit", [](BoxReentryLiveTest& t) { t.driver.ChooseMenu(ID_SYSTEM_EXIT); }},
-    RefusedActCase{"AssistivePanelSwitch", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN); }},
-    RefusedActCase{"AssistiveSecondTrigger", [](BoxReentryLiveTest& t) { t.driver.PressAccessibly(t.TriggerButton()); }},
-    RefusedActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
+    ActCase{"AssistiveSystemExit", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT); }},
+    ActCase{"MenuSystemExit", [](BoxReentryLiveTest& t) { t.driver.ChooseMenu(ID_SYSTEM_EXIT); }},
+    ActCase{"AssistivePanelSwitch", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN); }},
+    ActCase{"AssistiveSecondTrigger", [](BoxReentryLiveTest& t) { t.driver.PressAccessibly(t.TriggerButton()); }},
+    ActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closes the window system asks for: the caption's close box, the session's end.
-struct CloseCase {
-    const char* name;
-    std::function<void(BoxReentryLiveTest&)> close;
-};
-
-void PrintTo(const CloseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class DeferredCloseLiveTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<CloseCase> {};
+class DeferredCloseLiveTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<ActCase> {};
 
 TEST_P(DeferredCloseLiveTest, IsCarriedOutOnceTheReportHasFinished)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnBurstPanel());
     HWND mainInBox = nullptr;
     TriggerWithActInsideBox([&] {
-        GetParam().close(*this);
+        GetParam().act(*this);
         mainInBox = MainWindow();
     });
 
@@ -152,8 +143,8 @@ TEST_P(DeferredCloseLiveTest, IsCarriedOutOnceTheReportHasFinished)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, DeferredCloseLiveTest, ::testing::Values(
-    CloseCase{"CloseBox", [](BoxReentryLiveTest& t) { t.driver.CloseWindow(t.MainWindow()); }},
-    CloseCase{"SessionEnd", [](BoxReentryLiveTest& t) { t.driver.EndSession(); }}),
+    ActCase{"CloseBox", [](BoxReentryLiveTest& t) { t.driver.CloseWindow(t.MainWindow()); }},
+    ActCase{"SessionEnd", [](BoxReentryLiveTest& t) { t.driver.EndSession(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

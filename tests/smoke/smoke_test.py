@@ -329,49 +329,18 @@ TIMEOUT_AT_START_UP = """{"resources": [{"resource": "%s",
   "faults": [{"function": "viRead", "prefix": "FREQ?", "call": 1, "timeout": true}]}]}""" % RESOURCE
 
 
-def lose_display(args, in_box, pictures):
-    """Kills the X server under the program; checks how the program ended."""
-    files = tempfile.TemporaryDirectory(prefix="sfp-lost-display-")
-    visa_log = os.path.join(files.name, "visa.log")
-    visa_env = {"SIMVISA_LOG": visa_log}
-    if in_box:
-        visa_env["SIMVISA_CONFIG"] = os.path.join(files.name, "visa.json")
-        with open(visa_env["SIMVISA_CONFIG"], "w") as config:
-            config.write(TIMEOUT_AT_START_UP)
+def run_on_private_display(args, visa_env, body):
+    """Starts a private Xvfb and the program on it, runs body(server, x, program);
+    0 when it passes, 1 (with the program's output) when it fails."""
     server = None
     program = None
     try:
         server = XServer(args.timeout)
+        log("Xvfb on %s" % server.display)
         x = X(server.display, args.timeout)
+        x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
         program = Program(args, server.display, visa_env)
-        if in_box:
-            def box_up():
-                if not program.running():
-                    raise SmokeFailure("the program ended with code %d" % program.process.returncode)
-                return x.visible_windows(BOX_TITLE)
-            wait_for(box_up, args.timeout, "the start-up's error box")
-            log("the start-up's error box is up")
-        else:
-            window = start_up(x, program, True, args.timeout)
-            check_panel(x, program, window, pictures["main-live.png"], args.timeout)
-            log("the Main panel shows")
-        server.stop()
-        log("the X server is gone")
-        try:
-            code = program.process.wait(args.timeout)
-        except subprocess.TimeoutExpired:
-            raise SmokeFailure("the program did not end within %g s of losing its display" % args.timeout)
-        if code < 0:
-            raise SmokeFailure("the program was ended by signal %d" % -code)
-        if code == 0:
-            raise SmokeFailure("the program ended with code 0 as if the user had quit")
-        for report in SANITIZER_REPORTS:
-            if report in program.printed():
-                raise SmokeFailure("the program's end gave a sanitizer report")
-        with open(visa_log) as lines:
-            if "%s - [close]" % RESOURCE not in lines.read().splitlines():
-                raise SmokeFailure("the instrument session was not closed")
-        log("the program ended with code %d and closed its instrument session" % code)
+        body(server, x, program)
         return 0
     except SmokeFailure as failure:
         log("FAILED: %s" % failure)
@@ -383,7 +352,69 @@ def lose_display(args, in_box, pictures):
             program.stop()
         if server is not None:
             server.stop()
-        files.cleanup()
+
+
+def choose_every_panel(args, live, pictures, x, program):
+    """Every Panels item by key presses, each showing its picture; then System, Exit."""
+    window = start_up(x, program, live, args.timeout)
+    x.focus(window)
+    first = "main-live.png" if live else "main.png"
+    size = check_panel(x, program, window, pictures[first], args.timeout)
+    menu_bar = size[1] - pictures[first][1]
+    log("start-up shows %s; menu bar %d pixels" % (first, menu_bar))
+    if menu_bar <= 0:
+        raise SmokeFailure("no menu bar above the panel")
+
+    for name, keys in PANELS:
+        if live and name == "main.png":
+            name = "main-live.png"
+        x.keys("alt+p", *keys)
+        size = check_panel(x, program, window, pictures[name], args.timeout)
+        log("Panels, %s: the window shows %s, %dx%d" % (" ".join(keys), name, size[0], size[1]))
+        # The window takes the panel's size; the menu bar above it stays as it was.
+        if size[1] - pictures[name][1] != menu_bar:
+            raise SmokeFailure("the menu bar is %d pixels high over %s" % (size[1] - pictures[name][1], name))
+
+    x.keys("alt+s", "x")
+    try:
+        code = program.process.wait(args.timeout)
+    except subprocess.TimeoutExpired:
+        raise SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
+    if code != 0:
+        raise SmokeFailure("System, Exit ended the program with code %d" % code)
+    log("System, Exit: code 0")
+
+
+def lose_display(args, in_box, pictures, visa_log, server, x, program):
+    """Kills the X server under the program; checks how the program ended."""
+    if in_box:
+        def box_up():
+            if not program.running():
+                raise SmokeFailure("the program ended with code %d" % program.process.returncode)
+            return x.visible_windows(BOX_TITLE)
+        wait_for(box_up, args.timeout, "the start-up's error box")
+        log("the start-up's error box is up")
+    else:
+        window = start_up(x, program, True, args.timeout)
+        check_panel(x, program, window, pictures["main-live.png"], args.timeout)
+        log("the Main panel shows")
+    server.stop()
+    log("the X server is gone")
+    try:
+        code = program.process.wait(args.timeout)
+    except subprocess.TimeoutExpired:
+        raise SmokeFailure("the program did not end within %g s of losing its display" % args.timeout)
+    if code < 0:
+        raise SmokeFailure("the program was ended by signal %d" % -code)
+    if code == 0:
+        raise SmokeFailure("the program ended with code 0 as if the user had quit")
+    for report in SANITIZER_REPORTS:
+        if report in program.printed():
+            raise SmokeFailure("the program's end gave a sanitizer report")
+    with open(visa_log) as lines:
+        if "%s - [close]" % RESOURCE not in lines.read().splitlines():
+            raise SmokeFailure("the instrument session was not closed")
+    log("the program ended with code %d and closed its instrument session" % code)
 
 
 def main():
@@ -409,55 +440,20 @@ def main():
             pictures[name] = decode_png(os.path.join(args.pictures, name))
     if live:
         pictures["main-live.png"] = decode_png(os.path.join(args.pictures, "main-live.png"))
-    if args.lose_display:
-        return lose_display(args, args.lose_display == "box", pictures)
-
-    server = None
-    program = None
-    try:
-        server = XServer(args.timeout)
-        log("Xvfb on %s" % server.display)
-        x = X(server.display, args.timeout)
-        x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
-        program = Program(args, server.display)
-        window = start_up(x, program, live, args.timeout)
-        x.focus(window)
-        first = "main-live.png" if live else "main.png"
-        size = check_panel(x, program, window, pictures[first], args.timeout)
-        menu_bar = size[1] - pictures[first][1]
-        log("start-up shows %s; menu bar %d pixels" % (first, menu_bar))
-        if menu_bar <= 0:
-            raise SmokeFailure("no menu bar above the panel")
-
-        for name, keys in PANELS:
-            if live and name == "main.png":
-                name = "main-live.png"
-            x.keys("alt+p", *keys)
-            size = check_panel(x, program, window, pictures[name], args.timeout)
-            log("Panels, %s: the window shows %s, %dx%d" % (" ".join(keys), name, size[0], size[1]))
-            # The window takes the panel's size; the menu bar above it stays as it was.
-            if size[1] - pictures[name][1] != menu_bar:
-                raise SmokeFailure("the menu bar is %d pixels high over %s" % (size[1] - pictures[name][1], name))
-
-        x.keys("alt+s", "x")
-        try:
-            code = program.process.wait(args.timeout)
-        except subprocess.TimeoutExpired:
-            raise SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
-        if code != 0:
-            raise SmokeFailure("System, Exit ended the program with code %d" % code)
-        log("System, Exit: code 0")
-        return 0
-    except SmokeFailure as failure:
-        log("FAILED: %s" % failure)
-        if program is not None and program.printed():
-            log("program output:\n" + program.printed())
-        return 1
-    finally:
-        if program is not None:
-            program.stop()
-        if server is not None:
-            server.stop()
+    if not args.lose_display:
+        return run_on_private_display(
+            args, None, lambda server, x, program: choose_every_panel(args, live, pictures, x, program))
+    with tempfile.TemporaryDirectory(prefix="sfp-lost-display-") as files:
+        in_box = args.lose_display == "box"
+        visa_log = os.path.join(files, "visa.log")
+        visa_env = {"SIMVISA_LOG": visa_log}
+        if in_box:
+            visa_env["SIMVISA_CONFIG"] = os.path.join(files, "visa.json")
+            with open(visa_env["SIMVISA_CONFIG"], "w") as config:
+                config.write(TIMEOUT_AT_START_UP)
+        return run_on_private_display(
+            args, visa_env,
+            lambda server, x, program: lose_display(args, in_box, pictures, visa_log, server, x, program))
 
 
 if __name__ == "__main__":
