@@ -548,18 +548,19 @@ BOOL DestroyHandle(HWND h)
     if (!IsAlive(h) || Rec(h)->destroying || h == DesktopHandle()) {
         return FALSE;
     }
-    RecordGuard guard;
-    Rec(h)->destroying = true;
-    const bool outermost = Rec(h)->parent == nullptr || !Rec(Rec(h)->parent)->destroying;
+    RecordGuard guard; // the record stays while its handlers run
+    WindowRecord& r = *Rec(h);
+    r.destroying = true;
+    const bool outermost = r.parent == nullptr || !Rec(r.parent)->destroying;
     if (outermost) {
         HideHandle(h); // the focus leaves the window before it goes
     }
-    if (Rec(h)->modalLoop != nullptr) {
-        Rec(h)->modalEnded = true;
-        Rec(h)->modalLoop->quit();
+    if (r.modalLoop != nullptr) {
+        r.modalEnded = true;
+        r.modalLoop->quit();
     }
     Send(h, WM_DESTROY, 0, 0);
-    for (HWND child : std::vector<HWND>(Rec(h)->children)) {
+    for (HWND child : std::vector<HWND>(r.children)) {
         DestroyHandle(child);
     }
     for (HWND other : LiveTopLevelHandles()) {
@@ -567,39 +568,39 @@ BOOL DestroyHandle(HWND h)
             DestroyHandle(other);
         }
     }
-    for (auto& [id, timer] : Rec(h)->timers) {
+    for (auto& [id, timer] : r.timers) {
         if (timer.timer != nullptr) {
             timer.timer->stop();
             timer.timer->deleteLater(); // its tick may be what destroys the window
         }
     }
-    Rec(h)->timers.clear();
+    r.timers.clear();
     Send(h, WM_NCDESTROY, 0, 0);
 
-    Rec(h)->alive = false;
-    if (Rec(h)->parent != nullptr) {
-        auto& siblings = Rec(Rec(h)->parent)->children;
+    r.alive = false;
+    if (r.parent != nullptr) {
+        auto& siblings = Rec(r.parent)->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
     }
     if (g_lastFocus == h) {
         g_lastFocus = nullptr;
     }
-    CWnd* object = Rec(h)->permanent;
-    Rec(h)->permanent = nullptr;
+    CWnd* object = r.permanent;
+    r.permanent = nullptr;
     CWinApp* app = AfxGetApp();
     const bool wasMain = app != nullptr && app->m_pMainWnd != nullptr
                          && (app->m_pMainWnd == object || app->m_pMainWnd->m_hWnd == h);
     if (object != nullptr) {
         object->m_hWnd = nullptr;
     }
-    if (Rec(h)->temporary) {
-        Rec(h)->temporary->m_hWnd = nullptr;
+    if (r.temporary) {
+        r.temporary->m_hWnd = nullptr;
     }
-    UnregisterWidget(Rec(h)->widget);
-    UnregisterWidget(Rec(h)->client);
-    Rec(h)->surface = QImage();
-    if (outermost && Rec(h)->widget != nullptr) {
-        Rec(h)->widget->deleteLater();
+    UnregisterWidget(r.widget);
+    UnregisterWidget(r.client);
+    r.surface = QImage();
+    if (outermost && r.widget != nullptr) {
+        r.widget->deleteLater();
     }
     RemoveFromLive(h);
     if (wasMain) {

@@ -26,7 +26,8 @@ using COLORREF = DWORD;
 #define FALSE 0
 #endif
 
-// Opaque handles; only the class library knows what they point at.
+// Opaque handles; only the class library knows what they stand for. A window
+// handle points at nothing: it is a number never given out twice.
 struct HWND__;
 using HWND = HWND__*;
 struct HBRUSH__;
