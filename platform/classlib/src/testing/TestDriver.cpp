@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -426,7 +427,8 @@ void TestDriver::SpinRelease(HWND scrollBar)
 
 void TestDriver::ChooseListEntry(HWND comboBox, int index, bool alt)
 {
-    auto* combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
+    // The drop-down's handling may end the window, and with it the widget.
+    QPointer<QComboBox> combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
     if (combo == nullptr || !combo->isEnabled() || index < 0 || index >= combo->count()) {
         return;
     }
@@ -434,8 +436,11 @@ void TestDriver::ChooseListEntry(HWND comboBox, int index, bool alt)
     Act act(*this, alt);
     combo->showPopup(); // drops down as the list's arrow does (CBN_DROPDOWN)
     ProcessEvents();
+    if (!IsAlive(comboBox) || combo == nullptr) {
+        return;
+    }
     QAbstractItemView* view = combo->view();
-    if (!IsAlive(comboBox) || view == nullptr || !view->isVisible()) {
+    if (view == nullptr || !view->isVisible()) {
         return;
     }
     const QRect item = view->visualRect(combo->model()->index(index, combo->modelColumn()));
@@ -447,7 +452,7 @@ void TestDriver::ChooseListEntry(HWND comboBox, int index, bool alt)
 
 void TestDriver::OpenList(HWND comboBox, bool alt)
 {
-    auto* combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
+    QPointer<QComboBox> combo = dynamic_cast<QComboBox*>(WidgetOf(comboBox));
     if (combo == nullptr || !combo->isEnabled()) {
         return;
     }
@@ -455,7 +460,7 @@ void TestDriver::OpenList(HWND comboBox, bool alt)
     Act act(*this, alt);
     combo->showPopup();
     ProcessEvents();
-    if (IsAlive(comboBox)) {
+    if (IsAlive(comboBox) && combo != nullptr) {
         combo->hidePopup();
         ReturnFocusAfterPopup(comboBox);
     }
