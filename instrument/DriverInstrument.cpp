@@ -690,9 +690,9 @@ void CDriverInstrument::GetUserWaveform(char* buffer, int fromInstrument)
         buffer[0] = '\0';
         Guarded([&] { return m_entryPoints.cmdStringQuery(m_nSession, "FUNC:USER?", kReplyLength, buffer); });
         buffer[kReplySize - 1] = '\0';
-        // The reply may end in the line terminator; keep the name only.
+        // The reply may end in the line terminator, or be padded with blanks; keep the name only.
         std::size_t length = std::strlen(buffer);
-        while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) < 0x20)
+        while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) <= ' ')
             --length;
         m_strUserWaveform.assign(buffer, length);
     }

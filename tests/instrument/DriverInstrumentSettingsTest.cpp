@@ -440,11 +440,14 @@ TEST_F(DriverInstrumentTest, UnsendableUserWaveformNamesAreRefusedAndNothingIsSe
     EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
 }
 
-TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminator)
+// No name ends in a blank: a reply padded with blanks (up to the query's 31
+// characters) gives the name alone.
+TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminatorAndTrailingBlanks)
 {
     struct Case { const char* reply; const char* name; };
     for (const Case c : {Case{"EXP_RISE\n", "EXP_RISE"}, Case{"EXP_FALL\r\n", "EXP_FALL"}, Case{"SINC", "SINC"},
-                         Case{"\n", ""}, Case{"", ""}}) {
+                         Case{"\n", ""}, Case{"", ""}, Case{"NEG_RAMP                       ", "NEG_RAMP"},
+                         Case{"CARDIAC \r\n", "CARDIAC"}}) {
         driver.calls.clear();
         driver.stringReplies["FUNC:USER?"] = c.reply;
         char buffer[32] = "garbage";

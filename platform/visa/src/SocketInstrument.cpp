@@ -5,6 +5,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <string>
 #include <string_view>
@@ -61,6 +63,10 @@ ViStatus SocketInstrument::Connect(const SocketAddress& address, ViUInt32 timeou
         if (fd < 0)
             continue;
         if (ConnectWithin(fd, *candidate, timeoutMs)) {
+            // As VISA's VI_ATTR_TCPIP_NODELAY is by default: a command and the poll
+            // after it go out at once, not after the peer's delayed acknowledgement.
+            const int noDelay = 1;
+            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
             connected.reset(new SocketInstrument(fd));
             status = VI_SUCCESS;
             break;
