@@ -471,14 +471,16 @@ TEST_P(DriverPollFallback, AsksForTheStatusByteWhenThePollIsNotSupported)
     ViInt16 statusByte = -1;
     EXPECT_EQ(api.readStatusByte_Q(vi, &statusByte), c.expectedStatus);
     EXPECT_EQ(Fake().LogOf("viWrite "), std::vector<std::string>{"*STB?\n"});
-    if (c.expectedStatus == VI_SUCCESS) {
-        EXPECT_EQ(statusByte, c.expectedByte);
-    }
+    EXPECT_EQ(statusByte, c.expectedStatus == VI_SUCCESS ? c.expectedByte : -1); // a failure leaves it
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DriverPollFallback,
     ::testing::Values(SPollFallbackCase{"Number", "+20\n", VI_SUCCESS, 20},
+        SPollFallbackCase{"Nr3", "+2.00000000000000E+01\n", VI_SUCCESS, 20},
         SPollFallbackCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"NumberThenText", "4 OK\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"NotWhole", "4.5\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"Negative", "-1\n", CVR7320_ERROR_INV_RESPONSE, 0},
         SPollFallbackCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE, 0}),
     CaseName<SPollFallbackCase>);
 

@@ -63,6 +63,20 @@ protected:
         return text.str();
     }
 
+    // The log, to a file of the test's own; its path.
+    std::string StartLog() const
+    {
+        const std::string log = TestFile(".log");
+        std::remove(log.c_str());
+        setenv("SIMVISA_LOG", log.c_str(), 1);
+        return log;
+    }
+
+    static std::string SocketTo(const SimServerProcess& server)
+    {
+        return "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
+    }
+
     ViStatus OpenWith(const std::string& configuration)
     {
         const std::string path = TestFile(".json");
@@ -478,10 +492,8 @@ TEST_F(SimVisaTest, SocketResourceAgainstSimulatorServer)
 {
     SimServerProcess server(R7320_SIM_PROGRAM);
     ASSERT_GT(server.Port(), 0);
-    const std::string listed = "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
-    const std::string log = TestFile(".log");
-    std::remove(log.c_str());
-    setenv("SIMVISA_LOG", log.c_str(), 1);
+    const std::string listed = SocketTo(server);
+    const std::string log = StartLog();
     ASSERT_EQ(OpenWith(R"({"resources": [{"resource": ")" + listed + R"("}]})"), VI_SUCCESS);
 
     ViFindList list = VI_NULL;
@@ -541,10 +553,8 @@ TEST_F(SimVisaTest, SocketFaultsLeaveInputThatFlushDiscards)
 {
     SimServerProcess server(R7320_SIM_PROGRAM);
     ASSERT_GT(server.Port(), 0);
-    const std::string socket = "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
-    const std::string log = TestFile(".log");
-    std::remove(log.c_str());
-    setenv("SIMVISA_LOG", log.c_str(), 1);
+    const std::string socket = SocketTo(server);
+    const std::string log = StartLog();
     ASSERT_EQ(OpenWith(R"({"resources": [{"resource": ")" + socket + R"(", "faults": [
         {"function": "viRead", "prefix": "FREQ?", "call": 1, "timeout": true},
         {"function": "viRead", "prefix": "*OPT?", "call": 1, "twice": true},
@@ -592,7 +602,7 @@ TEST_F(SimVisaTest, SocketClosedByThePeerIsALostConnection)
 {
     SimServerProcess server(R7320_SIM_PROGRAM);
     ASSERT_GT(server.Port(), 0);
-    const std::string socket = "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
+    const std::string socket = SocketTo(server);
     ASSERT_EQ(OpenWith(R"({"resources": []})"), VI_SUCCESS);
     const ViSession session = OpenResource(socket.c_str());
     EXPECT_EQ(Query(session, "*OPC?"), "1\n");

@@ -122,8 +122,8 @@ ViStatus CInstrumentChannel::SerialPoll(ViUInt16& statusByte) const
         return status;
     const ViStatus status = m_visa.pReadSTB(m_vi, &statusByte);
     if (status != VI_ERROR_NSUP_OPER) {
-        if (status < VI_SUCCESS && DiscardInput() == VI_ERROR_CONN_LOST)
-            return VI_ERROR_CONN_LOST;
+        if (status < VI_SUCCESS)
+            (void)DiscardInput(); // a reply to the VISA's "*STB?" may still come
         return status;
     }
     // A VISA that cannot poll this interface (a raw socket, say): ask the
