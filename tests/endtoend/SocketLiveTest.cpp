@@ -130,7 +130,7 @@ TEST_P(StreamOutOfStepTest, IsReportedOnceAndTheNextExchangeIsInStep)
 INSTANTIATE_TEST_SUITE_P(Faults, StreamOutOfStepTest, ::testing::Values(
     // The reply is there, but only after the time-out.
     StreamFaultCase{"LateReply", R"("timeout": true)", {"Time Out !"}},
-    StreamFaultCase{"FailedRead", R"("status": "VI_ERROR_IO")", {"API failure."}},
+    StreamFaultCase{"FailedRead", R"("status": "VI_ERROR_IO")", {"An I/O error stopped the exchange with the instrument."}},
     // The reply comes whole, and a second copy of it waits behind it: nothing failed.
     StreamFaultCase{"ReplyTwice", R"("twice": true)", {}},
     // Longer than the driver reads before it gives up on a reply.
