@@ -10,8 +10,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-} // namespace
-
 std::string ToLowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -19,25 +17,33 @@ std::string ToLowerCase(std::string text)
     return text;
 }
 
-bool HasSwitch(const std::string& lowerLine, char letter)
+std::string ToUpperCase(std::string text)
 {
-    return lowerLine.find(std::string{'/', letter}) != std::string::npos
-        || lowerLine.find(std::string{'-', letter}) != std::string::npos;
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
 }
 
-std::optional<std::string> ExplicitResource(const std::string& lowerLine)
-{
-    std::size_t at = lowerLine.find("/a");
-    if (at == std::string::npos)
-        at = lowerLine.find("-a");
-    if (at == std::string::npos)
-        return std::nullopt;
+} // namespace
 
-    auto begin = lowerLine.begin() + static_cast<std::ptrdiff_t>(at + 2);
-    begin = std::find_if_not(begin, lowerLine.end(), IsBlank);
-    auto end = std::find_if(begin, lowerLine.end(), IsBlank);
-    std::string resource(begin, end);
-    std::transform(resource.begin(), resource.end(), resource.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return resource;
+CCommandLineSwitches::CCommandLineSwitches(const std::string& commandLine)
+    : m_strSearched(ToLowerCase(commandLine))
+{
+    std::size_t at = m_strSearched.find("/a");
+    if (at == std::string::npos)
+        at = m_strSearched.find("-a");
+    if (at == std::string::npos)
+        return;
+
+    const auto begin = std::find_if_not(m_strSearched.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                                        m_strSearched.end(), IsBlank);
+    const auto end = std::find_if(begin, m_strSearched.end(), IsBlank);
+    m_explicitResource = ToUpperCase(std::string(begin, end));
+    std::fill(begin, end, ' ');
+}
+
+bool CCommandLineSwitches::Has(char letter) const
+{
+    return m_strSearched.find(std::string{'/', letter}) != std::string::npos
+        || m_strSearched.find(std::string{'-', letter}) != std::string::npos;
 }

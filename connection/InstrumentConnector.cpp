@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "connection/CommandLineSwitches.h"
 #include "connection/InstrumentSearch.h"
 #include "connection/VisaAttributes.h"
 #include "resources/ResourceIds.h"
@@ -36,7 +35,7 @@ ConnectionOutcome NonLive(UINT messageId)
 } // namespace
 
 CInstrumentConnector::CInstrumentConnector(const ConnectionServices& services, const std::string& commandLine)
-    : m_services(services), m_strCommandLine(ToLowerCase(commandLine))
+    : m_services(services), m_switches(commandLine)
 {
 }
 
@@ -54,9 +53,9 @@ ConnectionOutcome CInstrumentConnector::Connect() const
         return NonLive(IDS_RM_FAILED);
     CResourceManagerSession closeAtEnd(*visa, resourceManager);
 
-    std::optional<std::string> resourceName = ExplicitResource(m_strCommandLine);
+    std::optional<std::string> resourceName = m_switches.ExplicitResource();
     if (!resourceName) {
-        bool acceptAll = HasSwitch(m_strCommandLine, 'n');
+        bool acceptAll = m_switches.Has('n');
         std::vector<std::string> candidates
             = CInstrumentSearch(*visa, resourceManager, acceptAll).FindCandidates();
         if (candidates.empty())
@@ -75,7 +74,7 @@ ConnectionOutcome CInstrumentConnector::Connect() const
 std::optional<std::string> CInstrumentConnector::ChooseFrom(const std::vector<std::string>& candidates) const
 {
     // With "/n" the user always chooses, even among one.
-    if (!HasSwitch(m_strCommandLine, 'n')) {
+    if (!m_switches.Has('n')) {
         if (candidates.size() == 1)
             return candidates.front();
         auto preferred = [](const std::string& name) { return name.find(kPreferredInterface) != std::string::npos; };

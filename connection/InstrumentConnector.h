@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "connection/CommandLineSwitches.h"
 #include "connection/ConnectionOutcome.h"
 #include "connection/ConnectionServices.h"
 
@@ -26,7 +27,7 @@ private:
                                const std::string& resourceName) const;
 
     const ConnectionServices& m_services;
-    std::string m_strCommandLine; // lower case
+    CCommandLineSwitches m_switches;
 };
 
 #endif

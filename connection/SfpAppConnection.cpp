@@ -14,7 +14,7 @@ void CSfpApp::ConnectInstrument()
 
 void CSfpApp::OpenDriverSession(const std::string& resourceName, HMODULE driverLibrary)
 {
-    bool reset = HasSwitch(ToLowerCase(m_lpCmdLine), 'r');
+    const bool reset = CCommandLineSwitches(m_lpCmdLine).Has('r');
     std::optional<ViSession> session = CDriverLibrary::OpenSession(driverLibrary, resourceName, reset);
     if (!session) {
         CreateSimulatedInstrument();

@@ -10,6 +10,7 @@
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
+#include "instrument/VisaStatusMessage.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -28,9 +29,28 @@ void ShowMessage(const std::string& text, bool beep)
     AfxMessageBox(text, MB_OK);
 }
 
+// A status without a procedure of its own: its VISA text, or "API failure.".
+void ShowFailure(int status)
+{
+    ShowMessage(LoadResourceString(VisaStatusMessageId(status)), true);
+}
+
+// An error query that failed inside the drain. A time-out was shown by the
+// query itself; anything else would otherwise pass without a word while the
+// caller's operation stays undone.
+void ShowFailedErrorQuery(int status)
+{
+    if (status == SFP_STATUS_TIMEOUT)
+        return;
+    if (status == SFP_STATUS_BUSY)
+        ShowMessage(LoadResourceString(IDS_TOO_FAST), false);
+    else
+        ShowFailure(status);
+}
+
 // Shows the instrument's queued errors, oldest first, until the queue answers
-// code 0. Stops as well when a query fails (it reports a time-out itself) or is
-// refused, so that the drain always ends.
+// code 0. A query that fails or is refused is reported once and ends the drain,
+// so that the drain always ends.
 void DrainErrorQueue(CInstrument& instrument, const std::string& format)
 {
     instrument.DeviceClear();
@@ -40,9 +60,14 @@ void DrainErrorQueue(CInstrument& instrument, const std::string& format)
         try {
             instrument.ErrorQuery(&code, text);
         } catch (const CUserException&) {
+            ShowFailedErrorQuery(instrument.GetLastStatus());
             return;
         }
-        if (instrument.GetLastStatus() < 0 || code == 0)
+        if (instrument.GetLastStatus() < 0) {
+            ShowFailedErrorQuery(instrument.GetLastStatus());
+            return;
+        }
+        if (code == 0)
             return;
         text[kErrorTextSize - 1] = '\0';
         char message[kMessageSize];
@@ -56,7 +81,6 @@ void DrainErrorQueue(CInstrument& instrument, const std::string& format)
 void ReportInstrumentError(int status)
 {
     const std::string errorFormat = LoadResourceString(IDS_INSTRUMENT_ERROR);
-    const std::string apiFailure = LoadResourceString(IDS_API_FAILURE);
 
     CWnd* mainWnd = AfxGetMainWnd();
     if (mainWnd != nullptr)
@@ -79,7 +103,7 @@ void ReportInstrumentError(int status)
         ShowMessage(LoadResourceString(IDS_TIME_OUT), false);
         break;
     default:
-        ShowMessage(apiFailure, true);
+        ShowFailure(status);
         break;
     }
 

@@ -6,6 +6,7 @@
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
+#include "instrument/ReportInstrumentError.h"
 #include "resources/ResourceIds.h"
 #include "widgets/PanelColor.h"
 #include "widgets/PanelTitle.h"
@@ -101,24 +102,30 @@ void CStatusPanelDlg::OnOK()
     CDialog::OnOK();
 }
 
-// One entry of the error queue. Only a busy instrument is answered here, in the
-// read-outs; any other failure leaves them as they were (the live error query
-// reports a time-out itself).
+// One entry of the error queue. A busy instrument is answered here, in the
+// read-outs. Any other failure leaves them as they were, so that a query that
+// could not be read never looks like an empty queue; it is reported, except a
+// time-out, which the live error query has reported itself.
 void CStatusPanelDlg::OnReadErrorQueue()
 {
     CInstrument& instrument = Instrument();
+    int code = 0;
+    char text[kErrorTextSize] = {};
     try {
-        int code = 0;
-        char text[kErrorTextSize] = {};
         instrument.ErrorQuery(&code, text);
+    } catch (CUserException&) {
+    }
+    const int status = instrument.GetLastStatus();
+    if (status == SFP_STATUS_BUSY) {
+        m_pErrorNumber->SetText("*_*");
+        m_pErrorMessage->SetText(LoadResourceString(IDS_TOO_FAST));
+    } else if (status < 0) {
+        if (status != SFP_STATUS_TIMEOUT)
+            ReportInstrumentError(status);
+    } else {
         text[kErrorTextSize - 1] = '\0';
         m_pErrorMessage->SetText(text);
         m_pErrorNumber->SetText(std::to_string(code));
-    } catch (CUserException&) {
-        if (instrument.GetLastStatus() == SFP_STATUS_BUSY) {
-            m_pErrorNumber->SetText("*_*");
-            m_pErrorMessage->SetText(LoadResourceString(IDS_TOO_FAST));
-        }
     }
 }
 

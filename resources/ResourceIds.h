@@ -28,6 +28,14 @@ constexpr unsigned IDS_SLOPE_INVERTED = 33;
 constexpr unsigned IDS_SLOPE_NORMAL = 34;
 constexpr unsigned IDS_FSK_PANEL = 35;
 constexpr unsigned IDS_NO_HELP_FILE = 40;         // help file missing or not openable
+// Standard VISA errors shown in place of "API failure." (instrument/VisaStatusMessage).
+constexpr unsigned IDS_VISA_CONN_LOST = 41;
+constexpr unsigned IDS_VISA_RSRC_NFOUND = 42;
+constexpr unsigned IDS_VISA_INV_RSRC_NAME = 43;
+constexpr unsigned IDS_VISA_RSRC_LOCKED = 44;
+constexpr unsigned IDS_VISA_RSRC_BUSY = 45;
+constexpr unsigned IDS_VISA_IO = 46;
+constexpr unsigned IDS_VISA_INV_SESSION = 47;
 constexpr unsigned IDS_MAIN_WINDOW_TITLE = 32760;  // "Corvane R7320A"
 constexpr unsigned IDS_APP_TITLE = 57344;          // "Corvane R7320 SFP"
 

@@ -222,8 +222,12 @@ const std::vector<ConnectionCase> kCases = {
      .reset = true},
     {.title = "ResetSwitchUpperCaseDashForm", .commandLine = "x -R", .resources = {kVxi}, .live = true,
      .address = kVxiAddress, .reset = true},
-    {.title = "ResetInsideTheResourceString", .commandLine = "/a tcpip0::bench-rack::instr", .live = true,
-     .address = {"TCPIP0::BENCH-RACK::INSTR", -1, -1, 0}, .searched = false, .reset = true},
+    // The resource string that "/a" takes is a name, not switches: a host called
+    // bench-r7 resets nothing; "-R" outside it still does.
+    {.title = "DashRInsideTheResourceStringIsNoSwitch", .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR",
+     .live = true, .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0}, .searched = false},
+    {.title = "ResetAfterTheResourceString", .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR -R", .live = true,
+     .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0}, .searched = false, .reset = true},
     {.title = "DriverInitFails", .resources = {kVxi}, .initStatus = VI_ERROR_RSRC_NFOUND, .address = kVxiAddress},
     {.title = "DriverInitOnlyWarns", .resources = {kVxi}, .initStatus = VI_SUCCESS_DEV_NPRESENT,
      .address = kVxiAddress},

@@ -98,6 +98,23 @@ TEST_F(MainPanelLiveTest, TheConfigurationOfMakeRunShowsTheMainPanelLive)
     EXPECT_EQ(Text(kFrequency), "1 kHz");
 }
 
+// The instrument holds an error from another program, so the start-up Sync finds
+// the error bit; the error queue's reply cannot be read. The failed read is shown
+// once: the Sync did not complete, and the panel may not show the instrument's
+// settings.
+TEST_F(MainPanelLiveTest, AStartUpWhoseErrorQueueCannotBeReadSaysSoOnce)
+{
+    Configure({R7320Resource(kResource, 3, R"([{"function": "viRead", "prefix": "SYST:ERR?", "status": "VI_ERROR_IO"}])")});
+    SendFromAnotherSession("VOLT 2.5;BOGUS");
+
+    ASSERT_TRUE(Start());
+
+    ASSERT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr) << "not live";
+    EXPECT_EQ(BoxTexts(), Lines{"An I/O error stopped the exchange with the instrument."});
+    EXPECT_TRUE(driver.MessageBoxes().front().beeped);
+    EXPECT_EQ(driver.WaitCursorDepth(), 0);
+}
+
 // Instrument errors: the instrument refuses a value the panel lets through.
 struct InstrumentErrorCase {
     const char* name;

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "FakeDriver.h"
 #include "app/SfpApp.h"
 #include "classlib/CFrameWnd.h"
+#include "classlib/CUserException.h"
 #include "classlib/testing/TestDriver.h"
 #include "instrument/DriverInstrument.h"
 #include "instrument/Instrument.h"
@@ -36,6 +39,8 @@ public:
     int goodQueries = 0;
     // Never runs dry: every query answers code 5.
     bool endless = false;
+    // Every query is refused as by a busy instrument object.
+    bool refuseQueries = false;
 
     int deviceClears = 0;
     int errorQueries = 0;
@@ -45,6 +50,10 @@ public:
     void ErrorQuery(int* code, char* text) override
     {
         ++errorQueries;
+        if (refuseQueries) {
+            m_nStatus = SFP_STATUS_BUSY;
+            AfxThrowUserException();
+        }
         if (failingStatus != 0 && errorQueries > goodQueries) {
             m_nStatus = failingStatus;
             return;
@@ -151,18 +160,48 @@ TEST_F(ReportInstrumentErrorTest, TimeOutClearsTheDeviceAndShowsTimeOutWithoutBe
     ExpectTimerRunsAfterwards();
 }
 
-TEST_F(ReportInstrumentErrorTest, OtherStatusesShowApiFailureWithBeep)
+// Statuses without a procedure of their own: the standard VISA errors a user can
+// meet show what happened; every other status shows "API failure.".
+struct FailureCase {
+    const char* name;
+    std::uint32_t status;
+    const char* message;
+};
+
+const FailureCase kFailureCases[] = {
+    {"ConnectionLost", 0xBFFF00A6u, "The connection to the instrument was lost."},
+    {"ResourceNotFound", 0xBFFF0011u, "The instrument is not present at its address."},
+    {"InvalidResourceName", 0xBFFF0012u, "The instrument's address is not a valid resource name."},
+    {"ResourceLocked", 0xBFFF000Fu, "The instrument is locked by another program."},
+    {"ResourceBusy", 0xBFFF0072u, "The instrument cannot be reached at the moment."},
+    {"IoError", 0xBFFF003Eu, "An I/O error stopped the exchange with the instrument."},
+    {"InvalidSession", 0xBFFF000Eu, "The session to the instrument is no longer valid."},
+    {"UnknownSystemError", 0xBFFF0000u, "API failure."},
+    {"DriversInvalidResponse", 0xBFFC0D03u, "API failure."},
+    {"DriversInvalidArgument", 0xBFFC0D04u, "API failure."},
+    {"AnyOtherNegative", 0xFFFFFFFFu, "API failure."},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
 {
-    for (int status : {static_cast<int>(0xBFFF0000u), static_cast<int>(0xBFFC0D04u), -1}) {
-        driver.ClearMessageBoxes();
-        ReportInstrumentError(status);
-        EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("API failure.")) << status;
-        EXPECT_TRUE(driver.MessageBoxes()[0].beeped);
-    }
-    EXPECT_EQ(driver.BeepCount(), 3);
+    *os << c.name;
+}
+
+class ReportFailureTest : public ReportInstrumentErrorTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ReportFailureTest, ShowsItsMessageWithBeepAndLeavesTheInstrumentAlone)
+{
+    ReportInstrumentError(static_cast<int>(GetParam().status));
+    EXPECT_THAT(BoxTexts(), ::testing::ElementsAre(GetParam().message));
+    EXPECT_TRUE(driver.MessageBoxes()[0].beeped);
+    EXPECT_EQ(driver.BeepCount(), 1);
     EXPECT_EQ(instrument->deviceClears, 0);
+    EXPECT_EQ(instrument->errorQueries, 0);
     ExpectTimerRunsAfterwards();
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportFailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReportInstrumentErrorTest, InstrumentErrorsShowOneBoxPerQueuedErrorOldestFirst)
 {
@@ -188,23 +227,55 @@ TEST_F(ReportInstrumentErrorTest, AnEmptyQueueShowsNothing)
     ExpectTimerRunsAfterwards();
 }
 
-TEST_F(ReportInstrumentErrorTest, TheDrainStopsAtAFailingErrorQuery)
+// An error query whose reply cannot be read: the failure is itself reported,
+// once, after the errors read before it, and ends the drain. A time-out is left
+// to the query, which reports it itself.
+struct FailedQueryCase {
+    const char* name;
+    std::uint32_t status;
+    int goodQueries;
+    std::vector<std::string> boxes;
+};
+
+const FailedQueryCase kFailedQueryCases[] = {
+    {"UnreadableReplyAtOnce", 0xBFFC0D03u, 0, {"API failure."}},
+    {"IoErrorAfterOneError", 0xBFFF003Eu, 1,
+     {"Instrument reports error: -113  Undefined header", "An I/O error stopped the exchange with the instrument."}},
+    {"ConnectionLostAtOnce", 0xBFFF00A6u, 0, {"The connection to the instrument was lost."}},
+    {"TimeOutIsLeftToTheQuery", 0xBFFF0015u, 2,
+     {"Instrument reports error: -113  Undefined header", "Instrument reports error: -222  Data out of range"}},
+};
+
+void PrintTo(const FailedQueryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FailedErrorQueryTest : public ReportInstrumentErrorTest,
+                             public ::testing::WithParamInterface<FailedQueryCase> {};
+
+TEST_P(FailedErrorQueryTest, IsReportedOnceAndEndsTheDrain)
 {
     instrument->queue = {{-113, "Undefined header"}, {-222, "Data out of range"}, {-350, "Queue overflow"}};
-    instrument->failingStatus = SFP_STATUS_TIMEOUT;
-    instrument->goodQueries = 2;
+    instrument->failingStatus = static_cast<int>(GetParam().status);
+    instrument->goodQueries = GetParam().goodQueries;
     ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
-    EXPECT_EQ(BoxTexts().size(), 2u);
-    EXPECT_EQ(instrument->errorQueries, 3);
+    EXPECT_EQ(BoxTexts(), GetParam().boxes);
+    EXPECT_EQ(instrument->errorQueries, GetParam().goodQueries + 1);
     ExpectTimerRunsAfterwards();
 }
 
-TEST_F(ReportInstrumentErrorTest, TheDrainStopsAtAFailureThatLeavesTheCodeUntouched)
+INSTANTIATE_TEST_SUITE_P(Table, FailedErrorQueryTest, ::testing::ValuesIn(kFailedQueryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A refused query (the instrument object is busy) says so, without a beep.
+TEST_F(ReportInstrumentErrorTest, ARefusedErrorQueryShowsTooFastOnce)
 {
-    instrument->failingStatus = static_cast<int>(0xBFFF0000u);
+    instrument->refuseQueries = true;
     ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
-    EXPECT_TRUE(driver.MessageBoxes().empty());
-    EXPECT_EQ(instrument->errorQueries, 1);
+    EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("I/O requests too fast."));
+    EXPECT_EQ(driver.BeepCount(), 0);
+    ExpectTimerRunsAfterwards();
 }
 
 TEST_F(ReportInstrumentErrorTest, AQueueThatNeverRunsDryStillEnds)
@@ -224,26 +295,57 @@ TEST_F(ReportInstrumentErrorTest, TheSimulatedInstrumentDrainsNothing)
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Time Out !"));
 }
 
-// With the live instrument: a time-out inside the drain is reported once, by the
-// error query itself, and ends the drain.
-TEST_F(ReportInstrumentErrorTest, ATimeOutInsideTheDrainShowsTimeOutOnceAndEnds)
-{
+// With the live instrument behind a driver of the tests' own.
+class LiveReportTest : public ReportInstrumentErrorTest {
+protected:
+    void SetUp() override
+    {
+        ReportInstrumentErrorTest::SetUp();
+        delete app.m_pInstrument;
+        app.m_pInstrument = new CDriverInstrument(FakeDriver::kSession, FakeDriver::EntryPoints());
+        fake.calls.clear();
+    }
+    void TearDown() override
+    {
+        delete app.m_pInstrument; // before the fake driver goes
+        app.m_pInstrument = nullptr;
+        ReportInstrumentErrorTest::TearDown();
+    }
+
+    std::vector<std::string> EntryPointsCalled() const
+    {
+        std::vector<std::string> entryPoints;
+        for (const DriverCall& call : fake.calls)
+            entryPoints.push_back(call.entryPoint);
+        return entryPoints;
+    }
+
     FakeDriver fake;
-    delete app.m_pInstrument;
-    app.m_pInstrument = new CDriverInstrument(FakeDriver::kSession, FakeDriver::EntryPoints());
-    fake.calls.clear();
+};
+
+// A time-out inside the drain is reported once, by the error query itself, and
+// ends the drain.
+TEST_F(LiveReportTest, ATimeOutInsideTheDrainShowsTimeOutOnceAndEnds)
+{
     fake.errorQueryStatus = SFP_STATUS_TIMEOUT;
     ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Time Out !"));
     EXPECT_EQ(driver.BeepCount(), 0);
-    std::vector<std::string> entryPoints;
-    for (const DriverCall& call : fake.calls)
-        entryPoints.push_back(call.entryPoint);
-    EXPECT_THAT(entryPoints, ::testing::ElementsAre("dcl", "error_query", "dcl"));
+    EXPECT_THAT(EntryPointsCalled(), ::testing::ElementsAre("dcl", "error_query", "dcl"));
     EXPECT_EQ(app.m_pInstrument->GetLastStatus(), SFP_STATUS_TIMEOUT);
     ExpectTimerRunsAfterwards();
-    delete app.m_pInstrument; // before the fake driver goes
-    app.m_pInstrument = nullptr;
+}
+
+// The error bit was set but the error query's reply cannot be read: one box says
+// that the exchange failed, where the drain used to end without a word.
+TEST_F(LiveReportTest, AnUnreadableErrorQueryGivesExactlyOneBox)
+{
+    fake.errorQueryStatus = static_cast<int>(0xBFFC0D03u); // the driver's invalid response
+    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("API failure."));
+    EXPECT_EQ(driver.BeepCount(), 1);
+    EXPECT_THAT(EntryPointsCalled(), ::testing::ElementsAre("dcl", "error_query"));
+    ExpectTimerRunsAfterwards();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "classlib/CUserException.h"
+#include "instrument/InstrumentStatus.h"
 
 std::vector<std::string> CRecordingInstrument::Traffic() const
 {
@@ -87,7 +88,15 @@ std::string CRecordingInstrument::GetResourceName()
 
 void CRecordingInstrument::ErrorQuery(int* code, char* text)
 {
-    Enter("ErrorQuery", "");
+    // Like the live error query, only a busy refusal throws; any other failure
+    // is left in GetLastStatus, with the code and text untouched.
+    try {
+        Enter("ErrorQuery", "");
+    } catch (CUserException&) {
+        if (m_lastStatus == SFP_STATUS_BUSY)
+            throw;
+        return;
+    }
     if (errorQueue.empty()) {
         CSimulatedInstrument::ErrorQuery(code, text);
         return;

@@ -113,15 +113,29 @@ TEST_F(StatusPanelTest, ABusyInstrumentIsShownInTheErrorReadoutsWithoutABox)
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
-TEST_F(StatusPanelTest, AnyOtherErrorQueueFailureChangesNothingAndReportsNothing)
+TEST_F(StatusPanelTest, AnyOtherErrorQueueFailureKeepsTheReadoutsAndIsReportedOnce)
 {
-    instrument->errorQueue = {{-113, "Undefined header"}};
-    driver.Click(Item(kReadErrorQueue));
-    instrument->Fail("ErrorQuery", kApiFailureStatus);
-    driver.Click(Item(kReadErrorQueue));
-    EXPECT_EQ(Readout(kErrorNumber), "-113");
-    EXPECT_EQ(Readout(kErrorMessage), "Undefined header");
-    EXPECT_TRUE(driver.MessageBoxes().empty());
+    struct Case {
+        const char* name;
+        int status;
+        std::vector<std::string> boxes;
+    };
+    // A time-out is reported by the live error query itself.
+    const Case cases[] = {
+        {"unreadable reply", kApiFailureStatus, {"API failure."}},
+        {"time-out", SFP_STATUS_TIMEOUT, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        driver.ClearMessageBoxes();
+        instrument->errorQueue = {{-113, "Undefined header"}};
+        driver.Click(Item(kReadErrorQueue));
+        instrument->Fail("ErrorQuery", c.status);
+        driver.Click(Item(kReadErrorQueue));
+        EXPECT_EQ(Readout(kErrorNumber), "-113");
+        EXPECT_EQ(Readout(kErrorMessage), "Undefined header");
+        EXPECT_EQ(BoxTexts(), c.boxes);
+    }
 }
 
 TEST_F(StatusPanelTest, TheOtherButtonsReportTheirFailuresAndKeepTheirReadouts)

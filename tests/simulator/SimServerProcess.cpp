@@ -111,3 +111,15 @@ std::string LineClient::ReadLine()
         m_buffer.append(buffer, static_cast<std::size_t>(count));
     }
 }
+
+bool LineClient::ClosedWithin(int milliseconds)
+{
+    pollfd fd = {m_fd, POLLIN, 0};
+    if (poll(&fd, 1, milliseconds) <= 0)
+        return false;
+    char buffer[256];
+    const ssize_t count = recv(m_fd, buffer, sizeof buffer, 0);
+    if (count > 0)
+        m_buffer.append(buffer, static_cast<std::size_t>(count));
+    return count <= 0;
+}

@@ -36,6 +36,9 @@ public:
     bool Send(const std::string& message);  // adds the "\n"
     // The next line without its "\n"; empty when the connection ends first.
     std::string ReadLine();
+    // True when the server has closed the connection, waiting for it at most
+    // `milliseconds` (what arrives meanwhile is kept for ReadLine).
+    bool ClosedWithin(int milliseconds);
 
 private:
     int m_fd = -1;

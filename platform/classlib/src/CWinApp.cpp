@@ -102,12 +102,13 @@ int AfxWinMain(int argc, char** argv)
     }
     const classlib::detail::ProgramRun running;
     classlib::detail::EnsureApplication(argc, argv, false);
+    const std::vector<std::string> arguments = classlib::detail::ArgumentsLeftByQt();
     std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (i > 0) {
             commandLine += ' ';
         }
-        commandLine += argv[i];
+        commandLine += arguments[i];
     }
     app->m_lpCmdLine = commandLine;
     if (app->m_pszAppName.empty()) {

@@ -24,6 +24,12 @@ namespace {
 TestHooks* g_hooks = nullptr;
 bool g_mainLoopRunning = false;
 
+// The application's arguments. Qt keeps references to argc and argv for the
+// application's life and takes its own options out of them.
+int s_argc = 0;
+std::vector<QByteArray> s_storage;
+std::vector<char*> s_argv;
+
 // Fixed fonts from the Debian DejaVu packages, so that text measures and looks
 // the same on every machine.
 constexpr const char* kDialogFamily = "DejaVu Sans Condensed";
@@ -67,6 +73,14 @@ QByteArray TestPlatformArgument()
 
 } // namespace
 
+std::vector<std::string> ArgumentsLeftByQt()
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < s_argc && s_argv[static_cast<std::size_t>(i)] != nullptr; ++i)
+        arguments.emplace_back(s_argv[static_cast<std::size_t>(i)]);
+    return arguments;
+}
+
 bool HaveApplication()
 {
     return QApplication::instance() != nullptr;
@@ -77,10 +91,6 @@ void EnsureApplication(int argc, char** argv, bool forTests)
     if (HaveApplication()) {
         return;
     }
-    // Qt keeps references to argc and argv for the application's life.
-    static int s_argc = 0;
-    static std::vector<QByteArray> s_storage;
-    static std::vector<char*> s_argv;
     s_storage.clear();
     for (int i = 0; i < argc; ++i) {
         s_storage.emplace_back(argv[i]);

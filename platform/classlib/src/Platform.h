@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "classlib/Types.h"
 
@@ -21,6 +22,10 @@ namespace classlib::detail {
 // with synchronous window events and no window frames.
 void EnsureApplication(int argc, char** argv, bool forTests);
 bool HaveApplication();
+// The arguments after the program name that Qt left when EnsureApplication
+// created the application: Qt takes its own options (-reverse, -platform X,
+// -style X, ...) out of argv, and they are no part of the program's command line.
+std::vector<std::string> ArgumentsLeftByQt();
 
 // Texts of the class library are UTF-8; bytes that are not read as Latin-1.
 QString ToQString(const std::string& text);

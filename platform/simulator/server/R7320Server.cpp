@@ -1,7 +1,9 @@
 #include "R7320Server.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -12,6 +14,10 @@
 namespace r7320sim {
 
 namespace {
+
+// Room for every client and a few refused ones connecting at once: a connection
+// beyond the backlog waits for the client's retransmission, a second or more.
+constexpr int kListenBacklog = 64;
 
 void SetNonBlocking(int fd)
 {
@@ -43,7 +49,7 @@ bool R7320Server::Listen(std::uint16_t port, std::string& error)
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // never reachable from outside
     if (bind(m_listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || listen(m_listenFd, 8) != 0) {
+        || listen(m_listenFd, kListenBacklog) != 0) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
         return false;
     }
@@ -54,7 +60,7 @@ bool R7320Server::Listen(std::uint16_t port, std::string& error)
     return true;
 }
 
-void R7320Server::Run(int stopFd, std::optional<std::chrono::steady_clock::time_point> deadline)
+void R7320Server::Run(int stopFd, std::optional<Clock::time_point> deadline)
 {
     for (;;) {
         std::vector<pollfd> fds;
@@ -63,15 +69,10 @@ void R7320Server::Run(int stopFd, std::optional<std::chrono::steady_clock::time_
         for (const Client& client : m_clients)
             fds.push_back({client.fd, static_cast<short>(POLLIN | (client.output.empty() ? 0 : POLLOUT)), 0});
 
-        int timeout = -1;
-        if (deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                *deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                return;
-            timeout = static_cast<int>(std::min<long long>(left.count() + 1, 1 << 30));
-        }
-        if (poll(fds.data(), fds.size(), timeout) < 0) {
+        const std::optional<int> timeout = PollTimeout(Clock::now(), deadline);
+        if (!timeout)
+            return;
+        if (poll(fds.data(), fds.size(), *timeout) < 0) {
             if (errno == EINTR)
                 continue;
             return;
@@ -79,6 +80,7 @@ void R7320Server::Run(int stopFd, std::optional<std::chrono::steady_clock::time_
         if (fds[0].revents)
             return;
         // Clients first, by position: accepting below appends to the list.
+        const Clock::time_point now = Clock::now();
         std::vector<Client> kept;
         for (std::size_t i = 0; i < m_clients.size(); ++i) {
             Client& client = m_clients[i];
@@ -88,6 +90,11 @@ void R7320Server::Run(int stopFd, std::optional<std::chrono::steady_clock::time_
                 open = Receive(client);
             if (open && !client.output.empty())
                 open = Send(client);
+            if (open && IsIdle(client, now)) {
+                std::fprintf(stderr, "r7320-sim: closed a client idle for %lld ms\n",
+                             static_cast<long long>(m_idleTimeout.count()));
+                open = false;
+            }
             if (open)
                 kept.push_back(std::move(client));
             else
@@ -99,6 +106,30 @@ void R7320Server::Run(int stopFd, std::optional<std::chrono::steady_clock::time_
     }
 }
 
+std::optional<int> R7320Server::PollTimeout(Clock::time_point now, std::optional<Clock::time_point> deadline) const
+{
+    std::optional<Clock::time_point> wakeUp = deadline;
+    if (m_idleTimeout.count() > 0) {
+        for (const Client& client : m_clients) {
+            const Clock::time_point idleEnd = client.lastInput + m_idleTimeout;
+            if (!wakeUp || idleEnd < *wakeUp)
+                wakeUp = idleEnd;
+        }
+    }
+    if (!wakeUp)
+        return -1;
+    if (deadline && *deadline <= now)
+        return std::nullopt;
+    // Rounded up, so that the wake-up is never early.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*wakeUp - now);
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, 1 << 30));
+}
+
+bool R7320Server::IsIdle(const Client& client, Clock::time_point now) const
+{
+    return m_idleTimeout.count() > 0 && now - client.lastInput >= m_idleTimeout;
+}
+
 void R7320Server::Accept()
 {
     for (;;) {
@@ -106,13 +137,27 @@ void R7320Server::Accept()
         if (fd < 0)
             return;
         if (m_clients.size() >= kMaxClients) {
-            close(fd);
+            Refuse(fd);
             continue;
         }
         Client client;
         client.fd = fd;
+        client.lastInput = Clock::now();
         m_clients.push_back(std::move(client));
     }
+}
+
+void R7320Server::Refuse(int fd)
+{
+    std::fprintf(stderr, "r7320-sim: refused a client: %zu clients are connected\n", m_clients.size());
+    // A fresh connection's send buffer is empty: the line goes out whole.
+    [[maybe_unused]] const ssize_t sent = send(fd, kServerFullLine.data(), kServerFullLine.size(), MSG_NOSIGNAL);
+    // Whatever the client sent already is read and dropped: closing with unread
+    // input would reset the connection, and the line could be lost with it.
+    char buffer[4096];
+    for (int reads = 0; reads < 16 && recv(fd, buffer, sizeof buffer, 0) > 0; ++reads) {
+    }
+    close(fd);
 }
 
 bool R7320Server::Receive(Client& client)
@@ -123,6 +168,7 @@ bool R7320Server::Receive(Client& client)
         return false;
     if (count < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    client.lastInput = Clock::now();
     std::string_view data(buffer, static_cast<std::size_t>(count));
     while (!data.empty()) {
         const std::size_t newline = data.find('\n');

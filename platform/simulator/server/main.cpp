@@ -1,11 +1,17 @@
 // r7320-sim: a simulated R7320 served over TCP on 127.0.0.1.
 //
-//   r7320-sim [--port N] [--max-seconds N] [--no-pll] [--pll-unlocked] [--serial TEXT]
+//   r7320-sim [--port N] [--max-seconds N] [--idle-timeout SECONDS] [--no-pll]
+//             [--pll-unlocked] [--serial TEXT]
 //
 // The first line on standard output is the port it listens on (useful with --port 0,
 // which picks a free one). It stops on SIGINT or SIGTERM, or after --max-seconds.
+// A client that sends nothing for --idle-timeout seconds (600 by default, a
+// fraction allowed, 0 never) is disconnected.
 #include "R7320Server.h"
 
+#include <chrono>
+#include <cmath>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,10 +38,23 @@ bool ParseNumber(const char* text, long max, long& value)
     return errno == 0 && end != text && *end == '\0' && value >= 0 && value <= max;
 }
 
+// Seconds, a fraction allowed, from 0 to a million.
+bool ParseSeconds(const char* text, std::chrono::milliseconds& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const double seconds = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !(seconds >= 0.0 && seconds <= 1e6))
+        return false;
+    value = std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000.0)));
+    return true;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: r7320-sim [--port N] [--max-seconds N] [--no-pll] [--pll-unlocked] [--serial TEXT]\n");
+                 "usage: r7320-sim [--port N] [--max-seconds N] [--idle-timeout SECONDS] [--no-pll]\n"
+                 "                 [--pll-unlocked] [--serial TEXT]\n");
     return 2;
 }
 
@@ -45,6 +64,7 @@ int main(int argc, char** argv)
 {
     long port = 5025;
     long maxSeconds = 0;
+    std::chrono::milliseconds idleTimeout = r7320sim::R7320Server::kDefaultIdleTimeout;
     r7320sim::R7320Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -54,6 +74,9 @@ int main(int argc, char** argv)
                 return Usage();
         } else if (argument == "--max-seconds" && hasValue) {
             if (!ParseNumber(argv[++i], 1000000, maxSeconds) || maxSeconds == 0)
+                return Usage();
+        } else if (argument == "--idle-timeout" && hasValue) {
+            if (!ParseSeconds(argv[++i], idleTimeout))
                 return Usage();
         } else if (argument == "--serial" && hasValue) {
             options.serialNumber = argv[++i];
@@ -77,6 +100,7 @@ int main(int argc, char** argv)
 
     r7320sim::R7320Model model(options);
     r7320sim::R7320Server server(model);
+    server.SetIdleTimeout(idleTimeout);
     std::string error;
     if (!server.Listen(static_cast<std::uint16_t>(port), error)) {
         std::fprintf(stderr, "r7320-sim: %s\n", error.c_str());
