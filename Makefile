@@ -3,7 +3,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-CMAKE_GEN   = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_GEN   = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 
 .PHONY: run test setup build build-asan run-nonlive bench fuzz soak clean
 

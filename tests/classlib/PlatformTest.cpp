@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "TestResources.h"
@@ -51,13 +54,24 @@ TEST(PlatformTest, ResourcesAreFoundByNumber)
     EXPECT_EQ(LoadResourceString(7), "");
 }
 
+namespace {
+
+std::string ProgramFolder()
+{
+    char exe[4096] = {};
+    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
+        return "";
+    const std::string path(exe);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+} // namespace
+
 TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
 {
     classlib::testing::TestDriver driver;
-    char exe[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", exe, sizeof(exe) - 1), 0);
-    std::string folder(exe);
-    folder = folder.substr(0, folder.rfind('/') + 1);
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
     EXPECT_FALSE(WinHelp(nullptr, "classlib_missing.hlp", HELP_CONTENTS, 0));
     const std::string manual = folder + "classlib_probe_help.html";
     std::ofstream(manual) << "<html></html>";
@@ -65,6 +79,27 @@ TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
     std::remove(manual.c_str());
     ASSERT_EQ(driver.HelpRequests().size(), 2u);
     EXPECT_EQ(driver.HelpRequests()[1], manual);
+}
+
+// An installed program finds its manual in the help folder relative to its own
+// folder; a manual beside the program (the build tree's) comes first.
+TEST(PlatformTest, HelpFindsTheManualInTheInstalledHelpFolder)
+{
+    classlib::testing::TestDriver driver;
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string installedFolder = folder + CLASSLIB_HELP_FOLDER;
+    std::filesystem::create_directories(installedFolder);
+    const std::string installed = installedFolder + "classlib_installed_help.html";
+    const std::string beside = folder + "classlib_installed_help.html";
+    std::ofstream(installed) << "<html></html>";
+    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+    std::ofstream(beside) << "<html></html>";
+    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+    std::remove(beside.c_str());
+    std::remove(installed.c_str());
+    const std::vector<std::string> expected = {installed, beside};
+    EXPECT_EQ(driver.HelpRequests(), expected);
 }
 
 TEST(PlatformTest, RunTimeClassesKnowTheirBases)
