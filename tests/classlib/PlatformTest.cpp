@@ -88,9 +88,10 @@ TEST(PlatformTest, HelpFindsTheManualInTheInstalledHelpFolder)
     classlib::testing::TestDriver driver;
     const std::string folder = ProgramFolder();
     ASSERT_FALSE(folder.empty());
-    const std::string installedFolder = folder + CLASSLIB_HELP_FOLDER;
+    const std::filesystem::path installedFolder = std::filesystem::path(folder) / CLASSLIB_HELP_FOLDER;
     std::filesystem::create_directories(installedFolder);
-    const std::string installed = installedFolder + "classlib_installed_help.html";
+    // Named without "..", as a browser shows it.
+    const std::string installed = (installedFolder / "classlib_installed_help.html").lexically_normal();
     const std::string beside = folder + "classlib_installed_help.html";
     std::ofstream(installed) << "<html></html>";
     EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));

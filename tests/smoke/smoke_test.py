@@ -234,17 +234,22 @@ def differing_pixels(window_look, picture, top):
 
 
 class Program:
-    def __init__(self, args, display):
+    """The program on the display; `environment` sets (a value) or removes (None) variables."""
+
+    def __init__(self, path, display, environment=None):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("SIMVISA_CONFIG", None)  # the stand-in's default: one simulated R7320
         env.pop("SIMVISA_LOG", None)
         self.runtime = tempfile.TemporaryDirectory(prefix="sfp-smoke-")
         env["XDG_RUNTIME_DIR"] = self.runtime.name
-        if args.simvisa:
-            env["LD_LIBRARY_PATH"] = args.simvisa + (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else "")
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.output = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([args.program], env=env, stdout=self.output, stderr=subprocess.STDOUT,
+        self.process = subprocess.Popen([path], env=env, stdout=self.output, stderr=subprocess.STDOUT,
                                         preexec_fn=die_with_parent)
 
     def running(self):
@@ -340,7 +345,11 @@ def main():
         log("Xvfb on %s" % server.display)
         x = X(server.display, args.timeout)
         x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
-        program = Program(args, server.display)
+        environment = {}
+        if live:
+            library_path = os.environ.get("LD_LIBRARY_PATH")
+            environment["LD_LIBRARY_PATH"] = args.simvisa + (":" + library_path if library_path else "")
+        program = Program(args.program, server.display, environment)
         window = start_up(x, program, live, args.timeout)
         x.focus(window)
         first = "main-live.png" if live else "main.png"

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <filesystem>
 #include <string>
 #include <strings.h>
 
@@ -30,7 +31,8 @@ std::string ManualPath(const std::string& helpFile)
         return path;
     }
     const std::string besideProgram = classlib::detail::ProgramFolder() + path;
-    const std::string installed = classlib::detail::ProgramFolder() + CLASSLIB_HELP_FOLDER + path;
+    const std::string installed
+        = (std::filesystem::path(classlib::detail::ProgramFolder()) / CLASSLIB_HELP_FOLDER / path).lexically_normal();
     return !Exists(besideProgram) && Exists(installed) ? installed : besideProgram;
 }
 
