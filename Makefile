@@ -71,7 +71,8 @@ bench: build
 	@$(BUILD)/bin/sfp_bench
 
 # The long soak under the sanitizers: SOAK_EVENTS random acts per run (non-live,
-# and live with faults), from SOAK_SEED; prints what each run survived.
+# and live with faults behind GPIB-VXI and over a socket), from SOAK_SEED; prints
+# what each run survived.
 SOAK_EVENTS ?= 20000
 # The offscreen platform's notices are left out of what it prints on stderr.
 soak: build-asan

@@ -1,8 +1,10 @@
 // The live instrument's reply decoding: keyword, real, integer and string replies
 // of any form come back from an entry-point table that answers with the fuzzed
 // bytes. No crash, no read past a buffer, and the cache holds a value the
-// decoding allows.
+// decoding allows (a real reply that can be no value of its setting, such as
+// SCPI's 9.9E37 or 9.91E37 for a frequency, never reaches it).
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -119,8 +121,10 @@ void QueryAndCheck(CDriverInstrument& instrument, int which)
     }
     case 9: { const short old = instrument.GetOutputLoad(0); Require(OneOf(instrument.GetOutputLoad(1), 0, 1, old)); break; }
     case 10: {
-        // Above 50001 means infinite (0); anything else is the reply truncated.
-        Require(instrument.GetBurstCount(1) <= 50001);
+        // Above 50001 means infinite (0); a count below 0 is refused; anything else
+        // is the reply truncated.
+        const int old = instrument.GetBurstCount(0);
+        Require(OneOf(instrument.GetBurstCount(1), 0, 50001, old));
         break;
     }
     case 11: {
@@ -144,7 +148,13 @@ void QueryAndCheck(CDriverInstrument& instrument, int which)
         Require(strnlen(text, sizeof text) < sizeof text);
         break;
     }
-    case 14: (void)instrument.GetFrequency(1); break;
+    case 14: {
+        // Finite, and within ten times the highest frequency the instrument takes.
+        const double old = instrument.GetFrequency(0);
+        const double frequency = instrument.GetFrequency(1);
+        Require(frequency == old || (std::isfinite(frequency) && std::fabs(frequency) <= 1.5e8));
+        break;
+    }
     default: (void)instrument.GetAmState(1); break;
     }
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +27,34 @@ constexpr short kPhaseUnlockedBit = 0x40;
 constexpr const char* kFunctionKeywords[] = {"SIN", "SQU", "TRI", "RAMP", "NOISE", "USER", "DC"};
 constexpr short kUserFunction = 5;
 constexpr short kDcFunction = 6;
+
+using ReplyRange = CDriverInstrument::ReplyRange;
+
+// Ten times the largest limit of any field that shows the setting, either sign:
+// room for an instrument with a wider range, while SCPI's 9.9E37 (infinity) and
+// 9.91E37 (not a number), and such nonsense as 1e308 Hz, are never taken.
+constexpr ReplyRange AroundLimit(double largestLimit)
+{
+    constexpr double kMargin = 10.0;
+    return {-kMargin * largestLimit, kMargin * largestLimit};
+}
+
+constexpr ReplyRange kFrequencyReplies = AroundLimit(15e6); // frequency, start, stop, FSK hop
+constexpr ReplyRange kFmDeviationReplies = AroundLimit(7.5e6);
+constexpr ReplyRange kAmFrequencyReplies = AroundLimit(20000);
+constexpr ReplyRange kFmFrequencyReplies = AroundLimit(10000);
+constexpr ReplyRange kRateReplies = AroundLimit(50000); // burst and FSK rates
+constexpr ReplyRange kSweepTimeReplies = AroundLimit(500);
+constexpr ReplyRange kAmplitudeReplies = AroundLimit(20);
+constexpr ReplyRange kOffsetReplies = AroundLimit(10);
+constexpr ReplyRange kDutyCycleReplies = AroundLimit(80);
+constexpr ReplyRange kAmDepthReplies = AroundLimit(120);
+constexpr ReplyRange kPhaseReplies = AroundLimit(360);
+// The output load and the burst count answer SCPI's infinity for an open load and an
+// endless burst; not a number lies above it, and neither can be negative.
+constexpr double kScpiInfinity = 9.9e37;
+constexpr ReplyRange kLoadReplies = {0.0, kScpiInfinity};
+constexpr ReplyRange kCountReplies = {0.0, kScpiInfinity};
 
 const char* OnOff(short state) { return state != 0 ? "ON" : "OFF"; }
 
@@ -182,13 +209,20 @@ void CDriverInstrument::SendState(const char* prefix, short state)
     SendKeyword(prefix, OnOff(state));
 }
 
-double CDriverInstrument::QueryReal(const char* query, double& cache, short fromInstrument)
+double CDriverInstrument::QueryNumber(const char* query, ReplyRange range)
 {
-    if (fromInstrument != 0) {
-        double reply = cache;
-        Guarded([&] { return m_entryPoints.cmdReal64Query(m_nSession, query, &reply); });
-        cache = reply;
-    }
+    double reply = 0.0;
+    Guarded([&] {
+        const ViStatus status = m_entryPoints.cmdReal64Query(m_nSession, query, &reply);
+        return status >= 0 && !range.Holds(reply) ? SFP_STATUS_INVALID_RESPONSE : status;
+    });
+    return reply;
+}
+
+double CDriverInstrument::QueryReal(const char* query, double& cache, short fromInstrument, ReplyRange range)
+{
+    if (fromInstrument != 0)
+        cache = QueryNumber(query, range);
     return cache;
 }
 
@@ -465,7 +499,7 @@ void CDriverInstrument::SetSweepTime(double seconds)
 
 double CDriverInstrument::GetSweepTime(short fromInstrument)
 {
-    return QueryReal("SWE:TIME?", m_dSweepTime, fromInstrument);
+    return QueryReal("SWE:TIME?", m_dSweepTime, fromInstrument, kSweepTimeReplies);
 }
 
 void CDriverInstrument::SetStartFrequency(double hz)
@@ -476,7 +510,7 @@ void CDriverInstrument::SetStartFrequency(double hz)
 
 double CDriverInstrument::GetStartFrequency(short fromInstrument)
 {
-    return QueryReal("FREQ:STAR?", m_dStartFrequency, fromInstrument);
+    return QueryReal("FREQ:STAR?", m_dStartFrequency, fromInstrument, kFrequencyReplies);
 }
 
 void CDriverInstrument::SetStopFrequency(double hz)
@@ -487,7 +521,7 @@ void CDriverInstrument::SetStopFrequency(double hz)
 
 double CDriverInstrument::GetStopFrequency(short fromInstrument)
 {
-    return QueryReal("FREQ:STOP?", m_dStopFrequency, fromInstrument);
+    return QueryReal("FREQ:STOP?", m_dStopFrequency, fromInstrument, kFrequencyReplies);
 }
 
 void CDriverInstrument::SetFmFrequency(double hz)
@@ -498,7 +532,7 @@ void CDriverInstrument::SetFmFrequency(double hz)
 
 double CDriverInstrument::GetFmFrequency(short fromInstrument)
 {
-    return QueryReal("FM:INT:FREQ?", m_dFmFrequency, fromInstrument);
+    return QueryReal("FM:INT:FREQ?", m_dFmFrequency, fromInstrument, kFmFrequencyReplies);
 }
 
 void CDriverInstrument::SetAmFrequency(double hz)
@@ -509,7 +543,7 @@ void CDriverInstrument::SetAmFrequency(double hz)
 
 double CDriverInstrument::GetAmFrequency(short fromInstrument)
 {
-    return QueryReal("AM:INT:FREQ?", m_dAmFrequency, fromInstrument);
+    return QueryReal("AM:INT:FREQ?", m_dAmFrequency, fromInstrument, kAmFrequencyReplies);
 }
 
 void CDriverInstrument::SetFunction(short function)
@@ -535,7 +569,7 @@ void CDriverInstrument::SetFmDeviation(double hz)
 
 double CDriverInstrument::GetFmDeviation(short fromInstrument)
 {
-    return QueryReal("FM:DEV?", m_dFmDeviation, fromInstrument);
+    return QueryReal("FM:DEV?", m_dFmDeviation, fromInstrument, kFmDeviationReplies);
 }
 
 void CDriverInstrument::SetFrequency(double hz)
@@ -546,7 +580,7 @@ void CDriverInstrument::SetFrequency(double hz)
 
 double CDriverInstrument::GetFrequency(short fromInstrument)
 {
-    return QueryReal("FREQ?", m_dFrequency, fromInstrument);
+    return QueryReal("FREQ?", m_dFrequency, fromInstrument, kFrequencyReplies);
 }
 
 void CDriverInstrument::SetAmplitude(double voltsPeakToPeak)
@@ -557,7 +591,7 @@ void CDriverInstrument::SetAmplitude(double voltsPeakToPeak)
 
 double CDriverInstrument::GetAmplitude(short fromInstrument)
 {
-    return QueryReal("VOLT:UNIT VPP;:VOLT?", m_dAmplitude, fromInstrument);
+    return QueryReal("VOLT:UNIT VPP;:VOLT?", m_dAmplitude, fromInstrument, kAmplitudeReplies);
 }
 
 void CDriverInstrument::SetOffset(double volts)
@@ -568,7 +602,7 @@ void CDriverInstrument::SetOffset(double volts)
 
 double CDriverInstrument::GetOffset(short fromInstrument)
 {
-    return QueryReal("VOLT:OFFS?", m_dOffset, fromInstrument);
+    return QueryReal("VOLT:OFFS?", m_dOffset, fromInstrument, kOffsetReplies);
 }
 
 void CDriverInstrument::SetDutyCycle(double percent)
@@ -579,7 +613,7 @@ void CDriverInstrument::SetDutyCycle(double percent)
 
 double CDriverInstrument::GetDutyCycle(short fromInstrument)
 {
-    return QueryReal("PULS:DCYC?", m_dDutyCycle, fromInstrument);
+    return QueryReal("PULS:DCYC?", m_dDutyCycle, fromInstrument, kDutyCycleReplies);
 }
 
 void CDriverInstrument::SetAmDepth(double percent)
@@ -590,7 +624,7 @@ void CDriverInstrument::SetAmDepth(double percent)
 
 double CDriverInstrument::GetAmDepth(short fromInstrument)
 {
-    return QueryReal("AM:DEPT?", m_dAmDepth, fromInstrument);
+    return QueryReal("AM:DEPT?", m_dAmDepth, fromInstrument, kAmDepthReplies);
 }
 
 void CDriverInstrument::SetSweepState(short state)
@@ -645,11 +679,8 @@ void CDriverInstrument::SetOutputLoad(short load)
 
 short CDriverInstrument::GetOutputLoad(short fromInstrument)
 {
-    if (fromInstrument != 0) {
-        double ohms = 0.0;
-        Guarded([&] { return m_entryPoints.cmdReal64Query(m_nSession, "OUTP:LOAD?", &ohms); });
-        m_nOutputLoad = ohms > 75.0 ? 0 : 1;
-    }
+    if (fromInstrument != 0)
+        m_nOutputLoad = QueryNumber("OUTP:LOAD?", kLoadReplies) > 75.0 ? 0 : 1;
     return m_nOutputLoad;
 }
 
@@ -659,9 +690,9 @@ void CDriverInstrument::GetUserWaveform(char* buffer, int fromInstrument)
         buffer[0] = '\0';
         Guarded([&] { return m_entryPoints.cmdStringQuery(m_nSession, "FUNC:USER?", kReplyLength, buffer); });
         buffer[kReplySize - 1] = '\0';
-        // The reply may end in the line terminator; keep the name only.
+        // The reply may end in the line terminator, or be padded with blanks; keep the name only.
         std::size_t length = std::strlen(buffer);
-        while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) < 0x20)
+        while (length > 0 && static_cast<unsigned char>(buffer[length - 1]) <= ' ')
             --length;
         m_strUserWaveform.assign(buffer, length);
     }
@@ -714,13 +745,8 @@ void CDriverInstrument::SetBurstCount(int count)
 int CDriverInstrument::GetBurstCount(short fromInstrument)
 {
     if (fromInstrument != 0) {
-        double cycles = 0.0;
-        Guarded([&] { return m_entryPoints.cmdReal64Query(m_nSession, "BM:NCYC?", &cycles); });
-        if (cycles > 50001.0)
-            m_nBurstCount = 0; // the instrument's infinite count
-        else if (cycles >= static_cast<double>(std::numeric_limits<int>::min()))
-            m_nBurstCount = static_cast<int>(cycles);
-        // otherwise (not a number, or no count at all) the cache keeps its value
+        const double cycles = QueryNumber("BM:NCYC?", kCountReplies);
+        m_nBurstCount = cycles > 50001.0 ? 0 : static_cast<int>(cycles); // above: the infinite count
     }
     return m_nBurstCount;
 }
@@ -733,7 +759,7 @@ void CDriverInstrument::SetBurstPhase(double degrees)
 
 double CDriverInstrument::GetBurstPhase(short fromInstrument)
 {
-    return QueryReal("BM:PHAS?", m_dBurstPhase, fromInstrument);
+    return QueryReal("BM:PHAS?", m_dBurstPhase, fromInstrument, kPhaseReplies);
 }
 
 void CDriverInstrument::SetBurstRate(double hz)
@@ -744,7 +770,7 @@ void CDriverInstrument::SetBurstRate(double hz)
 
 double CDriverInstrument::GetBurstRate(short fromInstrument)
 {
-    return QueryReal("BM:INT:RATE?", m_dBurstRate, fromInstrument);
+    return QueryReal("BM:INT:RATE?", m_dBurstRate, fromInstrument, kRateReplies);
 }
 
 void CDriverInstrument::SetTriggerSlope(short slope)
@@ -766,7 +792,7 @@ void CDriverInstrument::SetFskFrequency(double hz)
 
 double CDriverInstrument::GetFskFrequency(short fromInstrument)
 {
-    return QueryReal("FSK:FREQ?", m_dFskFrequency, fromInstrument);
+    return QueryReal("FSK:FREQ?", m_dFskFrequency, fromInstrument, kFrequencyReplies);
 }
 
 void CDriverInstrument::SetFskState(short state)
@@ -799,5 +825,5 @@ void CDriverInstrument::SetFskRate(double hz)
 
 double CDriverInstrument::GetFskRate(short fromInstrument)
 {
-    return QueryReal("FSK:INT:RATE?", m_dFskRate, fromInstrument);
+    return QueryReal("FSK:INT:RATE?", m_dFskRate, fromInstrument, kRateReplies);
 }

@@ -13,6 +13,14 @@
 
 class CDriverInstrument : public CInstrument {
 public:
+    // The values a real-valued reply may have to be taken as a setting's value.
+    struct ReplyRange {
+        double lowest;
+        double highest;
+
+        bool Holds(double value) const { return value >= lowest && value <= highest; } // never NaN
+    };
+
     // `session` is open (cvr7320_init); `library` must export every entry point
     // (DriverLibraryIsComplete). Resolves them, loads the defaults, clears the device.
     CDriverInstrument(ViSession session, HMODULE library);
@@ -116,8 +124,11 @@ private:
     void SendReal(const char* header, double value);
     void SendKeyword(const char* prefix, const char* keyword);
     void SendState(const char* prefix, short state);
+    // A real-valued reply; one outside `range` fails the call with
+    // SFP_STATUS_INVALID_RESPONSE, as an unreadable reply does.
+    double QueryNumber(const char* query, ReplyRange range);
     // Query helpers: each stores into `cache` only when the driver call succeeded.
-    double QueryReal(const char* query, double& cache, short fromInstrument);
+    double QueryReal(const char* query, double& cache, short fromInstrument, ReplyRange range);
     short QueryState(const char* query, short& cache, short fromInstrument);
     // Keyword reply into `reply` (32 characters), leading double quote skipped.
     const char* QueryKeyword(const char* query, char* reply);

@@ -25,6 +25,7 @@ CFakeVisa::CFakeVisa(const char* pszLibraryName)
     Resolve(pHandle, "fakevisa_reset", m_pReset);
     Resolve(pHandle, "fakevisa_clear_log", m_pClearLog);
     Resolve(pHandle, "fakevisa_push_reply", m_pPushReply);
+    Resolve(pHandle, "fakevisa_push_input", m_pPushInput);
     Resolve(pHandle, "fakevisa_push_error", m_pPushError);
     Resolve(pHandle, "fakevisa_error_count", m_pErrorCount);
     Resolve(pHandle, "fakevisa_set_status_byte", m_pSetStatusByte);

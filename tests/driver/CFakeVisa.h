@@ -17,6 +17,7 @@ public:
     void Reset() const { m_pReset(); }
     void ClearLog() const { m_pClearLog(); }
     void PushReply(std::string_view reply) const { m_pPushReply(reply.data(), reply.size()); }
+    void PushInput(std::string_view input) const { m_pPushInput(input.data(), input.size()); }
     void PushError(const char* pszEntry) const { m_pPushError(pszEntry); }
     size_t ErrorCount() const { return m_pErrorCount(); }
     void SetStatusByte(ViUInt16 statusByte) const { m_pSetStatusByte(statusByte); }
@@ -33,6 +34,7 @@ private:
     decltype(&fakevisa_reset) m_pReset = nullptr;
     decltype(&fakevisa_clear_log) m_pClearLog = nullptr;
     decltype(&fakevisa_push_reply) m_pPushReply = nullptr;
+    decltype(&fakevisa_push_input) m_pPushInput = nullptr;
     decltype(&fakevisa_push_error) m_pPushError = nullptr;
     decltype(&fakevisa_error_count) m_pErrorCount = nullptr;
     decltype(&fakevisa_set_status_byte) m_pSetStatusByte = nullptr;

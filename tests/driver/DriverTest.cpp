@@ -471,14 +471,16 @@ TEST_P(DriverPollFallback, AsksForTheStatusByteWhenThePollIsNotSupported)
     ViInt16 statusByte = -1;
     EXPECT_EQ(api.readStatusByte_Q(vi, &statusByte), c.expectedStatus);
     EXPECT_EQ(Fake().LogOf("viWrite "), std::vector<std::string>{"*STB?\n"});
-    if (c.expectedStatus == VI_SUCCESS) {
-        EXPECT_EQ(statusByte, c.expectedByte);
-    }
+    EXPECT_EQ(statusByte, c.expectedStatus == VI_SUCCESS ? c.expectedByte : -1); // a failure leaves it
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DriverPollFallback,
     ::testing::Values(SPollFallbackCase{"Number", "+20\n", VI_SUCCESS, 20},
+        SPollFallbackCase{"Nr3", "+2.00000000000000E+01\n", VI_SUCCESS, 20},
         SPollFallbackCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"NumberThenText", "4 OK\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"NotWhole", "4.5\n", CVR7320_ERROR_INV_RESPONSE, 0},
+        SPollFallbackCase{"Negative", "-1\n", CVR7320_ERROR_INV_RESPONSE, 0},
         SPollFallbackCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE, 0}),
     CaseName<SPollFallbackCase>);
 
@@ -653,6 +655,155 @@ TEST_F(DriverTest, FailedQueriesLeaveEmptyTexts)
     EXPECT_EQ(api.error_query(vi, &code, message), VI_ERROR_TMO);
     EXPECT_STREQ(message, "");
     EXPECT_EQ(code, kUntouchedCode);
+}
+
+// ---------------------------------------------------------------- stream sessions
+
+constexpr const char* kSocketResource = "TCPIP0::192.168.0.7::5025::SOCKET";
+// VI_READ_BUF_DISCARD | VI_IO_IN_BUF_DISCARD, as the log shows it.
+const std::string kDiscard = "viFlush 68";
+
+// Which sessions discard waiting input before a query and a serial poll: only the
+// streams, whose interface has no message end and no serial poll of its own.
+struct SStreamKindCase {
+    const char* pszName;
+    const char* pszResource;
+    bool bAttributesUnreadable; // VISA cannot tell: the resource string decides
+    bool bStream;
+};
+
+class DriverStreamKind : public DriverInitTest, public ::testing::WithParamInterface<SStreamKindCase> {};
+
+TEST_P(DriverStreamKind, DiscardsWaitingInputOnlyOnStreams)
+{
+    const SStreamKindCase& c = GetParam();
+    if (c.bAttributesUnreadable)
+        Fake().FailNext("viGetAttribute", VI_ERROR_NSUP_ATTR);
+    ViSession vi = VI_NULL;
+    ASSERT_EQ(api.init(c.pszResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+    Fake().ClearLog();
+    Fake().PushReply("1\n");
+    EXPECT_EQ(api.cmdInt16_Q(vi, "AM:STAT?", &g_int16), VI_SUCCESS);
+    EXPECT_EQ(api.readStatusByte_Q(vi, &g_int16), VI_SUCCESS);
+    const std::vector<std::string> stream = {kDiscard, "viWrite AM:STAT?\n", "viRead", kDiscard, "viReadSTB"};
+    const std::vector<std::string> message = {"viWrite AM:STAT?\n", "viRead", "viReadSTB"};
+    EXPECT_EQ(Fake().Log(), c.bStream ? stream : message);
+    EXPECT_EQ(api.close(vi), VI_SUCCESS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DriverStreamKind,
+    ::testing::Values(SStreamKindCase{"Gpib", "GPIB0::9::INSTR", false, false},
+        SStreamKindCase{"GpibVxi", "GPIB-VXI0::24::INSTR", false, false},
+        SStreamKindCase{"Vxi", "VXI0::8::INSTR", false, false},
+        SStreamKindCase{"TcpipInstrument", "TCPIP0::192.168.0.7::inst0::INSTR", false, false},
+        SStreamKindCase{"Usb", "USB0::0x1234::0x5678::SN1::INSTR", false, false},
+        SStreamKindCase{"TcpipSocket", kSocketResource, false, true},
+        SStreamKindCase{"SerialLine", "ASRL1::INSTR", false, true},
+        SStreamKindCase{"SocketByItsName", "tcpip::192.168.0.7::5025::socket", true, true},
+        SStreamKindCase{"SerialLineByItsName", "ASRL3::INSTR", true, true},
+        SStreamKindCase{"InstrumentByItsName", "TCPIP0::192.168.0.7::inst0::INSTR", true, false}),
+    CaseName<SStreamKindCase>);
+
+// A stream session left out of step by one exchange: the next query still gets
+// its own answer.
+struct SOutOfStepCase {
+    const char* pszName;
+    std::function<void()> arrange; // the first query's answer and fault
+    ViStatus firstStatus;
+    bool bDiscardsAfterwards; // the read failed: what comes late is dropped at once
+};
+
+class DriverStreamOutOfStep : public DriverInitTest, public ::testing::WithParamInterface<SOutOfStepCase> {
+protected:
+    void SetUp() override
+    {
+        DriverInitTest::SetUp();
+        ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+        ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+        Fake().ClearLog();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(api.close(vi), VI_SUCCESS);
+        DriverInitTest::TearDown();
+    }
+
+    ViSession vi = VI_NULL;
+};
+
+TEST_P(DriverStreamOutOfStep, TheNextQueryGetsItsOwnAnswer)
+{
+    const SOutOfStepCase& c = GetParam();
+    c.arrange();
+    ViReal64 value = kUntouchedReal;
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), c.firstStatus);
+    if (c.bDiscardsAfterwards) {
+        EXPECT_EQ(Fake().Log().back(), kDiscard);
+    }
+
+    Fake().PushReply("+1.00000000000000E+02\n");
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ:STAR?", &value), VI_SUCCESS);
+    EXPECT_EQ(value, 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DriverStreamOutOfStep,
+    ::testing::Values(
+        // The answer comes after the time-out.
+        SOutOfStepCase{"LateReply",
+            [] {
+                Fake().PushReply("+2.50000000000000E+03\n");
+                Fake().FailNext("viRead", VI_ERROR_TMO);
+            },
+            VI_ERROR_TMO, true},
+        SOutOfStepCase{"FailedRead",
+            [] {
+                Fake().PushReply("+2.50000000000000E+03\n");
+                Fake().FailNext("viRead", VI_ERROR_IO);
+            },
+            VI_ERROR_IO, true},
+        SOutOfStepCase{"AnsweredTwice",
+            [] { Fake().PushReply("+2.50000000000000E+03\n+2.50000000000000E+03\n"); }, VI_SUCCESS, false},
+        // More than the driver reads of one reply before it gives up on it.
+        SOutOfStepCase{"BeyondWhatIsRead", [] { Fake().PushReply(std::string(70000, '7') + "\n"); },
+            CVR7320_ERROR_INV_RESPONSE, false},
+        SOutOfStepCase{"LineNobodyAskedFor", [] {
+                Fake().PushInput("+9.00000000000000E+00\n");
+                Fake().PushReply("+2.50000000000000E+03\n");
+            },
+            VI_SUCCESS, false}),
+    CaseName<SOutOfStepCase>);
+
+// A leftover "0" must not be taken for the status byte: the instrument's error
+// is still seen.
+TEST_F(DriverInitTest, AStaleLineIsNotTakenForTheStatusByte)
+{
+    ViSession vi = VI_NULL;
+    ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+    ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+    Fake().PushInput("0\n");
+    Fake().PushError("-222,\"Data out of range\"");
+    Fake().FailNext("viReadSTB", VI_ERROR_NSUP_OPER);
+    Fake().PushReply("4\n");
+    EXPECT_EQ(api.cmdReal(vi, "FREQ", 2500.0), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_EQ(api.close(vi), VI_SUCCESS);
+}
+
+// A lost connection stops the exchange with its own status; a discard that fails
+// otherwise leaves the exchange to meet the trouble itself.
+TEST_F(DriverInitTest, DiscardPassesOnlyALostConnection)
+{
+    ViSession vi = VI_NULL;
+    ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+    Fake().ClearLog();
+    Fake().FailNext("viFlush", VI_ERROR_CONN_LOST);
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_ERROR_CONN_LOST);
+    EXPECT_THAT(Fake().Log(), ElementsAre(kDiscard));
+
+    Fake().FailNext("viFlush", VI_ERROR_NSUP_OPER);
+    Fake().PushReply("1000\n");
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_SUCCESS);
+    EXPECT_EQ(g_real, 1000.0);
+    EXPECT_EQ(api.close(vi), VI_SUCCESS);
 }
 
 // ---------------------------------------------------------------- sessions and arguments

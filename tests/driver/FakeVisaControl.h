@@ -16,9 +16,15 @@ extern "C" {
 void fakevisa_reset(void);
 /* Empties the log only. */
 void fakevisa_clear_log(void);
-/* Queues one reply for viRead. A reply longer than a read's count is delivered over
-   several reads (VI_SUCCESS_MAX_CNT). With no reply queued, viRead times out. */
+/* Queues the answer to the next query (a message holding '?') that is written: it
+   arrives when the query is written and waits there until read. A read takes one
+   line at most (up to its line feed), and what is longer than the read's count is
+   delivered over several reads (VI_SUCCESS_MAX_CNT). With nothing arrived, viRead
+   times out. A read that fails leaves what arrived waiting, as a late reply. */
 void fakevisa_push_reply(const char* bytes, size_t length);
+/* Input that has arrived already, unasked (a stale line). viFlush with an input
+   discard mask drops everything that has arrived. */
+void fakevisa_push_input(const char* bytes, size_t length);
 /* Queues an entry of the instrument's error queue, as "SYST:ERR?" answers it
    (for example -222,"Data out of range"). While the queue holds entries the status
    byte shows 0x04; "SYST:ERR?" takes the oldest out, "+0,\"No error\"" when empty. */
@@ -32,7 +38,10 @@ void fakevisa_fail_next(const char* function, ViStatus status);
 void fakevisa_limit_next_write(size_t count);
 /* The log: one entry per call, "viWrite <bytes>", "viRead", "viReadSTB",
    "viClear", "viAssertTrigger <protocol>", "viOpen <resource>", "viClose", "viOpenDefaultRM",
-   "viSetAttribute <attribute in hex> <value>". */
+   "viSetAttribute <attribute in hex> <value>", "viGetAttribute <attribute in hex>",
+   "viFlush <mask>". viGetAttribute answers the interface type and class that the
+   resource string names, and the time-out. Built with FAKEVISA_WITHOUT_FLUSH it has
+   no viFlush. */
 size_t fakevisa_log_size(void);
 const char* fakevisa_log_entry(size_t index, size_t* length);
 /* Sessions open now, resource managers included. */

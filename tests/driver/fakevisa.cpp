@@ -4,6 +4,7 @@
 #include "FakeVisaControl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -17,13 +18,15 @@ namespace {
 
 struct SFakeState {
     std::vector<std::string> log;
-    std::deque<std::string> replies;
+    std::deque<std::string> answers; // to the queries still to come
+    std::deque<std::string> input;   // arrived, not yet read
     std::deque<std::string> errorQueue;
     std::map<std::string, ViStatus> failures;
     std::set<ViSession> resourceManagers;
-    std::set<ViSession> instruments;
+    std::map<ViSession, std::string> instruments; // and the resource each was opened on
     ViSession nextSession = 1;
     ViUInt16 statusByte = 0;
+    ViUInt32 timeout = 2000;
     size_t nextWriteLimit = SIZE_MAX;
 };
 
@@ -55,6 +58,36 @@ bool IsInstrument(ViSession vi)
     return State().instruments.count(vi) != 0;
 }
 
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The interface type and class the resource string names ("TCPIP0::h::5025::SOCKET").
+ViUInt16 InterfaceTypeOf(const std::string& resource)
+{
+    const std::string upper = Upper(resource);
+    if (upper.starts_with("GPIB-VXI"))
+        return VI_INTF_GPIB_VXI;
+    if (upper.starts_with("GPIB"))
+        return VI_INTF_GPIB;
+    if (upper.starts_with("VXI"))
+        return VI_INTF_VXI;
+    if (upper.starts_with("ASRL"))
+        return VI_INTF_ASRL;
+    if (upper.starts_with("TCPIP"))
+        return VI_INTF_TCPIP;
+    return VI_INTF_USB;
+}
+
+std::string ClassOf(const std::string& resource)
+{
+    const std::size_t separator = resource.rfind("::");
+    return separator == std::string::npos ? "INSTR" : Upper(resource.substr(separator + 2));
+}
+
 } // namespace
 
 extern "C" {
@@ -77,7 +110,7 @@ ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode, ViUInt32, ViSess
     if (State().resourceManagers.count(sesn) == 0)
         return VI_ERROR_INV_OBJECT;
     *vi = State().nextSession++;
-    State().instruments.insert(*vi);
+    State().instruments[*vi] = name;
     return VI_SUCCESS;
 }
 
@@ -91,6 +124,31 @@ ViStatus viClose(ViObject vi)
     return VI_SUCCESS;
 }
 
+ViStatus viGetAttribute(ViObject vi, ViAttr attribute, void* value)
+{
+    char entry[64];
+    std::snprintf(entry, sizeof entry, "viGetAttribute %08X", static_cast<unsigned>(attribute));
+    Log(entry);
+    if (const ViStatus status = TakeFailure("viGetAttribute"))
+        return status;
+    const auto instrument = State().instruments.find(vi);
+    if (instrument == State().instruments.end())
+        return VI_ERROR_INV_OBJECT;
+    switch (attribute) {
+    case VI_ATTR_INTF_TYPE:
+        *static_cast<ViUInt16*>(value) = InterfaceTypeOf(instrument->second);
+        return VI_SUCCESS;
+    case VI_ATTR_RSRC_CLASS:
+        std::snprintf(static_cast<ViChar*>(value), VI_FIND_BUFLEN, "%s", ClassOf(instrument->second).c_str());
+        return VI_SUCCESS;
+    case VI_ATTR_TMO_VALUE:
+        *static_cast<ViUInt32*>(value) = State().timeout;
+        return VI_SUCCESS;
+    default:
+        return VI_ERROR_NSUP_ATTR;
+    }
+}
+
 ViStatus viSetAttribute(ViObject vi, ViAttr attribute, ViAttrState value)
 {
     char entry[64];
@@ -99,7 +157,11 @@ ViStatus viSetAttribute(ViObject vi, ViAttr attribute, ViAttrState value)
     Log(entry);
     if (const ViStatus status = TakeFailure("viSetAttribute"))
         return status;
-    return IsInstrument(vi) ? VI_SUCCESS : VI_ERROR_INV_OBJECT;
+    if (!IsInstrument(vi))
+        return VI_ERROR_INV_OBJECT;
+    if (attribute == VI_ATTR_TMO_VALUE)
+        State().timeout = static_cast<ViUInt32>(value);
+    return VI_SUCCESS;
 }
 
 ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViUInt32* retCnt)
@@ -112,13 +174,18 @@ ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 cnt, ViUInt32* retCnt)
         return VI_ERROR_INV_OBJECT;
     SFakeState& state = State();
     // The error queue answers for itself unless a test scripted the reply.
-    if (message == "SYST:ERR?\n" && state.replies.empty()) {
+    if (message == "SYST:ERR?\n" && state.answers.empty()) {
         if (state.errorQueue.empty()) {
-            state.replies.push_back("+0,\"No error\"\n");
+            state.answers.push_back("+0,\"No error\"\n");
         } else {
-            state.replies.push_back(state.errorQueue.front() + "\n");
+            state.answers.push_back(state.errorQueue.front() + "\n");
             state.errorQueue.pop_front();
         }
+    }
+    // A query's answer arrives once the query is written.
+    if (message.find('?') != std::string::npos && !state.answers.empty()) {
+        state.input.push_back(state.answers.front());
+        state.answers.pop_front();
     }
     *retCnt = static_cast<ViUInt32>(std::min<size_t>(cnt, state.nextWriteLimit));
     state.nextWriteLimit = SIZE_MAX;
@@ -133,20 +200,35 @@ ViStatus viRead(ViSession vi, ViBuf buf, ViUInt32 cnt, ViUInt32* retCnt)
         return status;
     if (!IsInstrument(vi))
         return VI_ERROR_INV_OBJECT;
-    auto& replies = State().replies;
-    if (replies.empty())
+    auto& input = State().input;
+    if (input.empty())
         return VI_ERROR_TMO;
-    std::string& reply = replies.front();
-    const std::size_t nCount = std::min<std::size_t>(reply.size(), cnt);
-    std::memcpy(buf, reply.data(), nCount);
+    // A read ends at the line feed (the termination character) or the end of what arrived.
+    std::string& arrived = input.front();
+    const std::size_t nLineEnd = arrived.find('\n');
+    const std::size_t nLine = nLineEnd == std::string::npos ? arrived.size() : nLineEnd + 1;
+    const std::size_t nCount = std::min<std::size_t>(nLine, cnt);
+    std::memcpy(buf, arrived.data(), nCount);
     *retCnt = static_cast<ViUInt32>(nCount);
-    if (nCount < reply.size()) {
-        reply.erase(0, nCount);
-        return VI_SUCCESS_MAX_CNT;
-    }
-    replies.pop_front();
+    arrived.erase(0, nCount);
+    if (arrived.empty())
+        input.pop_front();
+    return nCount < nLine ? VI_SUCCESS_MAX_CNT : VI_SUCCESS;
+}
+
+#ifndef FAKEVISA_WITHOUT_FLUSH
+ViStatus viFlush(ViSession vi, ViUInt16 mask)
+{
+    Log("viFlush " + std::to_string(mask));
+    if (const ViStatus status = TakeFailure("viFlush"))
+        return status;
+    if (!IsInstrument(vi))
+        return VI_ERROR_INV_OBJECT;
+    if (mask & (VI_READ_BUF_DISCARD | VI_IO_IN_BUF_DISCARD))
+        State().input.clear();
     return VI_SUCCESS;
 }
+#endif
 
 ViStatus viClear(ViSession vi)
 {
@@ -192,7 +274,12 @@ void fakevisa_clear_log(void)
 
 void fakevisa_push_reply(const char* bytes, size_t length)
 {
-    State().replies.emplace_back(bytes, length);
+    State().answers.emplace_back(bytes, length);
+}
+
+void fakevisa_push_input(const char* bytes, size_t length)
+{
+    State().input.emplace_back(bytes, length);
 }
 
 void fakevisa_push_error(const char* entry)

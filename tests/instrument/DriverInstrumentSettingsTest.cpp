@@ -2,6 +2,7 @@
 // decoding of every reply form, and what the cache keeps when a call fails.
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,32 +12,42 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// Real-valued settings.
+// Real-valued settings, with the largest value the instrument takes for each.
 struct RealRow {
     const char* name;
     void (CInstrument::*set)(double);
     double (CInstrument::*get)(short);
     const char* header;
     const char* query;
+    double largest;
 };
 
 const RealRow kRealRows[] = {
-    {"SweepTime", &CInstrument::SetSweepTime, &CInstrument::GetSweepTime, "SWE:TIME", "SWE:TIME?"},
-    {"StartFrequency", &CInstrument::SetStartFrequency, &CInstrument::GetStartFrequency, "FREQ:STAR", "FREQ:STAR?"},
-    {"StopFrequency", &CInstrument::SetStopFrequency, &CInstrument::GetStopFrequency, "FREQ:STOP", "FREQ:STOP?"},
-    {"FmFrequency", &CInstrument::SetFmFrequency, &CInstrument::GetFmFrequency, "FM:INT:FREQ", "FM:INT:FREQ?"},
-    {"AmFrequency", &CInstrument::SetAmFrequency, &CInstrument::GetAmFrequency, "AM:INT:FREQ", "AM:INT:FREQ?"},
-    {"FmDeviation", &CInstrument::SetFmDeviation, &CInstrument::GetFmDeviation, "FM:DEV", "FM:DEV?"},
-    {"Frequency", &CInstrument::SetFrequency, &CInstrument::GetFrequency, "FREQ", "FREQ?"},
-    {"Amplitude", &CInstrument::SetAmplitude, &CInstrument::GetAmplitude, "VOLT:UNIT VPP;:VOLT", "VOLT:UNIT VPP;:VOLT?"},
-    {"Offset", &CInstrument::SetOffset, &CInstrument::GetOffset, "VOLT:OFFS", "VOLT:OFFS?"},
-    {"DutyCycle", &CInstrument::SetDutyCycle, &CInstrument::GetDutyCycle, "PULS:DCYC", "PULS:DCYC?"},
-    {"AmDepth", &CInstrument::SetAmDepth, &CInstrument::GetAmDepth, "AM:DEPT", "AM:DEPT?"},
-    {"BurstPhase", &CInstrument::SetBurstPhase, &CInstrument::GetBurstPhase, "BM:PHAS", "BM:PHAS?"},
-    {"BurstRate", &CInstrument::SetBurstRate, &CInstrument::GetBurstRate, "BM:INT:RATE", "BM:INT:RATE?"},
-    {"FskFrequency", &CInstrument::SetFskFrequency, &CInstrument::GetFskFrequency, "FSK:FREQ", "FSK:FREQ?"},
-    {"FskRate", &CInstrument::SetFskRate, &CInstrument::GetFskRate, "FSK:INT:RATE", "FSK:INT:RATE?"},
+    {"SweepTime", &CInstrument::SetSweepTime, &CInstrument::GetSweepTime, "SWE:TIME", "SWE:TIME?", 500},
+    {"StartFrequency", &CInstrument::SetStartFrequency, &CInstrument::GetStartFrequency, "FREQ:STAR", "FREQ:STAR?", 15e6},
+    {"StopFrequency", &CInstrument::SetStopFrequency, &CInstrument::GetStopFrequency, "FREQ:STOP", "FREQ:STOP?", 15e6},
+    {"FmFrequency", &CInstrument::SetFmFrequency, &CInstrument::GetFmFrequency, "FM:INT:FREQ", "FM:INT:FREQ?", 10000},
+    {"AmFrequency", &CInstrument::SetAmFrequency, &CInstrument::GetAmFrequency, "AM:INT:FREQ", "AM:INT:FREQ?", 20000},
+    {"FmDeviation", &CInstrument::SetFmDeviation, &CInstrument::GetFmDeviation, "FM:DEV", "FM:DEV?", 7.5e6},
+    {"Frequency", &CInstrument::SetFrequency, &CInstrument::GetFrequency, "FREQ", "FREQ?", 15e6},
+    {"Amplitude", &CInstrument::SetAmplitude, &CInstrument::GetAmplitude, "VOLT:UNIT VPP;:VOLT", "VOLT:UNIT VPP;:VOLT?", 20},
+    {"Offset", &CInstrument::SetOffset, &CInstrument::GetOffset, "VOLT:OFFS", "VOLT:OFFS?", 10},
+    {"DutyCycle", &CInstrument::SetDutyCycle, &CInstrument::GetDutyCycle, "PULS:DCYC", "PULS:DCYC?", 80},
+    {"AmDepth", &CInstrument::SetAmDepth, &CInstrument::GetAmDepth, "AM:DEPT", "AM:DEPT?", 120},
+    {"BurstPhase", &CInstrument::SetBurstPhase, &CInstrument::GetBurstPhase, "BM:PHAS", "BM:PHAS?", 360},
+    {"BurstRate", &CInstrument::SetBurstRate, &CInstrument::GetBurstRate, "BM:INT:RATE", "BM:INT:RATE?", 50000},
+    {"FskFrequency", &CInstrument::SetFskFrequency, &CInstrument::GetFskFrequency, "FSK:FREQ", "FSK:FREQ?", 15e6},
+    {"FskRate", &CInstrument::SetFskRate, &CInstrument::GetFskRate, "FSK:INT:RATE", "FSK:INT:RATE?", 50000},
 };
+
+void PrintTo(const RealRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// SCPI's infinity and not-a-number, and numbers far beyond anything the
+// instrument holds.
+constexpr double kNoValues[] = {9.9e37, -9.9e37, 9.91e37, 1e308, -1e308, 1e15};
 
 class RealSettingTest : public DriverInstrumentTest, public ::testing::WithParamInterface<RealRow> {};
 
@@ -71,6 +82,29 @@ TEST_P(RealSettingTest, FailuresThrowAndKeepTheCache)
     EXPECT_EQ(inst.GetLastStatus(), kSomeFailure);
     EXPECT_THROW((inst.*row.get)(1), CUserException);
     EXPECT_EQ(inst.GetLastStatus(), SFP_STATUS_TIMEOUT);
+    EXPECT_EQ((inst.*row.get)(0), 42.0);
+    EXPECT_EQ(inst.IsBusy(), 0);
+}
+
+// A reply that can be no value of the setting fails the query as an unreadable
+// one and leaves the cache as it was; the instrument's own extremes are taken.
+TEST_P(RealSettingTest, RepliesThatCannotBeValuesFailAndKeepTheCache)
+{
+    const RealRow& row = GetParam();
+    CInstrument& inst = *instrument;
+    for (const double extreme : {row.largest, -row.largest}) {
+        driver.realReplies[row.query] = extreme;
+        EXPECT_EQ((inst.*row.get)(1), extreme);
+    }
+    (inst.*row.set)(42.0);
+    for (const double reply : kNoValues) {
+        driver.realReplies[row.query] = reply;
+        EXPECT_THROW((inst.*row.get)(1), CUserException) << reply;
+        EXPECT_EQ(inst.GetLastStatus(), SFP_STATUS_INVALID_RESPONSE) << reply;
+        EXPECT_EQ((inst.*row.get)(0), 42.0) << reply;
+    }
+    driver.realReplies[row.query] = std::nan("");
+    EXPECT_THROW((inst.*row.get)(1), CUserException);
     EXPECT_EQ((inst.*row.get)(0), 42.0);
     EXPECT_EQ(inst.IsBusy(), 0);
 }
@@ -324,6 +358,18 @@ TEST_F(DriverInstrumentTest, OutputLoadReplyAboveSeventyFiveOhmsIsInfinite)
     EXPECT_EQ(instrument->GetOutputLoad(0), 0);
 }
 
+// SCPI's not-a-number, a negative load or one beyond infinity is no load at all.
+TEST_F(DriverInstrumentTest, OutputLoadReplyThatIsNoLoadFailsAndKeepsTheCache)
+{
+    for (const double ohms : {9.91e37, 1e308, -50.0, std::nan("")}) {
+        instrument->SetOutputLoad(1);
+        driver.realReplies["OUTP:LOAD?"] = ohms;
+        EXPECT_THROW(instrument->GetOutputLoad(1), CUserException) << ohms;
+        EXPECT_EQ(instrument->GetLastStatus(), SFP_STATUS_INVALID_RESPONSE) << ohms;
+        EXPECT_EQ(instrument->GetOutputLoad(0), 1) << ohms;
+    }
+}
+
 TEST_F(DriverInstrumentTest, BurstCountSendsANumberOnlyFromOneTo50000)
 {
     struct Case { int count; DriverCall call; };
@@ -353,9 +399,13 @@ TEST_F(DriverInstrumentTest, BurstCountReplyAbove50001IsInfinite)
         EXPECT_EQ(instrument->GetBurstCount(1), c.count) << c.reply;
         EXPECT_EQ(driver.calls.back(), (DriverCall{"cmdReal64_Q", "BM:NCYC?", 0, 0, FakeDriver::kSession}));
     }
-    // A reply that is no count at all leaves the cache alone.
-    driver.realReplies["BM:NCYC?"] = std::nan("");
-    EXPECT_EQ(instrument->GetBurstCount(1), 1);
+    // A reply that is no count at all fails and leaves the cache alone.
+    for (const double reply : {9.91e37, 1e308, -5.0, -1e308, std::nan("")}) {
+        driver.realReplies["BM:NCYC?"] = reply;
+        EXPECT_THROW(instrument->GetBurstCount(1), CUserException) << reply;
+        EXPECT_EQ(instrument->GetLastStatus(), SFP_STATUS_INVALID_RESPONSE) << reply;
+        EXPECT_EQ(instrument->GetBurstCount(0), 1) << reply;
+    }
 }
 
 // User waveform name.
@@ -390,11 +440,14 @@ TEST_F(DriverInstrumentTest, UnsendableUserWaveformNamesAreRefusedAndNothingIsSe
     EXPECT_EQ(CachedUserWaveform(*instrument), "SINC");
 }
 
-TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminator)
+// No name ends in a blank: a reply padded with blanks (up to the query's 31
+// characters) gives the name alone.
+TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminatorAndTrailingBlanks)
 {
     struct Case { const char* reply; const char* name; };
     for (const Case c : {Case{"EXP_RISE\n", "EXP_RISE"}, Case{"EXP_FALL\r\n", "EXP_FALL"}, Case{"SINC", "SINC"},
-                         Case{"\n", ""}, Case{"", ""}}) {
+                         Case{"\n", ""}, Case{"", ""}, Case{"NEG_RAMP                       ", "NEG_RAMP"},
+                         Case{"CARDIAC \r\n", "CARDIAC"}}) {
         driver.calls.clear();
         driver.stringReplies["FUNC:USER?"] = c.reply;
         char buffer[32] = "garbage";

@@ -59,20 +59,58 @@ std::string DrawFault(std::mt19937& random, int events)
     return fault.str();
 }
 
-} // namespace
+// A read whose reply comes after the time-out, twice, or longer than the driver
+// takes of one reply (1024 characters) or reads of it at all (64 KiB).
+std::string DrawStreamFault(std::mt19937& random, int events)
+{
+    std::ostringstream fault;
+    fault << R"({"function": "viRead")";
+    if (Between(random, 0, 2) == 0) {
+        fault << R"(, "prefix": ")" << Pick(random, kPrefixes) << '"' << ", \"call\": " << Between(random, 1, 40);
+    } else {
+        fault << ", \"call\": " << Between(random, 1, events * 2);
+    }
+    fault << ", \"times\": " << Between(random, 1, 3);
+    switch (Between(random, 0, 3)) {
+    case 0: fault << R"(, "timeout": true)"; break;
+    case 1: fault << R"(, "twice": true)"; break;
+    case 2: fault << R"(, "longer": )" << Between(random, 1100, 5000); break;
+    default: fault << R"(, "longer": )" << Between(random, 70000, 100000); break;
+    }
+    fault << '}';
+    return fault.str();
+}
 
-FaultPlan DrawFaultPlan(std::mt19937& random, int events)
+// The configuration of one resource (its JSON up to its faults) with faults drawn
+// by `draw`, about one every eight events.
+template <class Draw>
+FaultPlan Plan(const std::string& resourceStart, int events, Draw draw)
 {
     FaultPlan plan;
     plan.faults = events / 8 + 4;
     std::ostringstream json;
-    json << R"({"resources": [{"resource": ")" << kSoakResource << R"(", )"
-         << R"("attributes": {"interfaceType": 3, "manufacturerId": 4095, "modelCode": 580, "slot": 3, )"
-         << R"("logicalAddress": 24}, "instrument": {"type": "r7320", "pll": "locked"}, "faults": [)";
+    json << R"({"resources": [{)" << resourceStart << R"(, "faults": [)";
     for (int i = 0; i < plan.faults; ++i) {
-        json << (i != 0 ? ",\n" : "\n") << DrawFault(random, events);
+        json << (i != 0 ? ",\n" : "\n") << draw();
     }
     json << "]}]}";
     plan.json = json.str();
     return plan;
+}
+
+} // namespace
+
+FaultPlan DrawFaultPlan(std::mt19937& random, int events)
+{
+    const std::string resource = std::string(R"("resource": ")") + kSoakResource + R"(", )"
+        + R"("attributes": {"interfaceType": 3, "manufacturerId": 4095, "modelCode": 580, "slot": 3, )"
+        + R"("logicalAddress": 24}, "instrument": {"type": "r7320", "pll": "locked"})";
+    return Plan(resource, events, [&] { return DrawFault(random, events); });
+}
+
+FaultPlan DrawSocketFaultPlan(std::mt19937& random, int events, const std::string& resource)
+{
+    return Plan(R"("resource": ")" + resource + '"', events, [&] {
+        return Between(random, 0, 1) == 0 ? DrawStreamFault(random, events) : DrawFault(random, events);
+    });
 }

@@ -1,8 +1,10 @@
 // The soak: the whole program, headless, through long random sequences of real
-// input from a fixed seed, once against the simulated instrument (non-live) and
-// once live through the driver library and the stand-in VISA, which injects
-// faults drawn from the same seed. After every act it checks what SoakChecker
-// states; a crash or a sanitizer report ends the run by itself.
+// input from a fixed seed, once against the simulated instrument (non-live), once
+// live through the driver library and the stand-in VISA, which injects faults
+// drawn from the same seed, and once live over a SOCKET resource to r7320-sim,
+// whose replies the stand-in also makes come late, twice or too long. After
+// every act it checks what SoakChecker states; a crash or a sanitizer report ends
+// the run by itself.
 //
 //   SOAK_EVENTS  acts per run (default 300; make soak runs 20000)
 //   SOAK_SEED    the seed (default below); a failure prints the seed, the act's
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +26,7 @@
 #include <unistd.h>
 
 #include "FaultPlan.h"
+#include "SimServerProcess.h"
 #include "SoakActor.h"
 #include "SoakChecker.h"
 #include "VisaReplies.h"
@@ -83,10 +88,17 @@ protected:
         std::remove(m_logPath.c_str());
     }
 
-    // Starts the program with the stand-in VISA configured by `config` and acts
-    // m_events times, checking after each act. When an act ends the program (as
-    // System > Exit does), it is started again; at the end it is ended by Exit.
-    void Soak(const char* name, std::mt19937& random, const std::string& config, int faults, bool live)
+    // Asks the instrument itself, past the program's session, for its reply to a query.
+    using InstrumentOracle = std::function<std::string(const std::string& query)>;
+
+    // Starts the program with `commandLine` and the stand-in VISA configured by
+    // `config`, and acts m_events times, checking after each act. When an act ends
+    // the program (as System > Exit does), it is started again; at the end it is
+    // ended by Exit. After a Sync the shown values are compared with the replies
+    // the program read, or, where `oracle` can ask the instrument, with what the
+    // instrument holds: a session out of step shows the replies it read, not those.
+    void Soak(const char* name, std::mt19937& random, const std::string& config, int faults, bool live,
+              const std::string& commandLine = "", const InstrumentOracle& oracle = nullptr)
     {
         std::ofstream(m_configPath) << config;
         TestDriver driver;
@@ -101,7 +113,7 @@ protected:
             auto app = std::make_unique<CSfpApp>();
             SoakActor actor(driver, *app, random, tally);
             SoakChecker checker(driver, *app);
-            ASSERT_TRUE(driver.Start(*app, ""));
+            ASSERT_TRUE(driver.Start(*app, commandLine));
             ++starts;
             if (live) {
                 ASSERT_NE(dynamic_cast<CDriverInstrument*>(app->m_pInstrument), nullptr)
@@ -127,8 +139,16 @@ protected:
                 if (problems.empty() && actor.LastActWasRefresh() && actor.BoxesOfLastAct().empty()) {
                     const VisaTraffic traffic = live ? replies.NewTraffic() : VisaTraffic{};
                     if (checker.RefreshDone(traffic)) {
-                        problems = checker.AfterRefresh(actor.LastActWasSync() ? traffic.replies
-                                                                                : std::map<std::string, std::string>{});
+                        std::map<std::string, std::string> answers;
+                        if (actor.LastActWasSync()) {
+                            answers = traffic.replies;
+                        }
+                        if (oracle) {
+                            for (auto& [query, reply] : answers) {
+                                reply = oracle(query);
+                            }
+                        }
+                        problems = checker.AfterRefresh(answers);
                         ++tally.refreshesChecked;
                         if (!problems.empty() && live) {
                             problems.push_back("the instrument's traffic in that act:\n    "
@@ -149,10 +169,11 @@ protected:
 
         std::printf("soak %s, seed %u: %ld acts survived in %d runs of the program (%ld acts from inside boxes); "
                     "%ld message boxes: %ld time-outs, %ld instrument errors, %ld API failures, %ld others; "
-                    "%ld modal dialogs; %ld refreshes compared value by value; %d faults configured\n",
+                    "%ld modal dialogs; %ld refreshes compared value by value; %d faults configured; "
+                    "waiting input discarded %ld times\n",
                     name, m_seed, tally.acts, starts, tally.actsInsideBoxes, tally.boxes, tally.timeOuts,
                     tally.instrumentErrors, tally.apiFailures, tally.otherBoxes, tally.modalDialogs,
-                    tally.refreshesChecked, faults);
+                    tally.refreshesChecked, faults, replies.Discards());
     }
 
     void Record(std::deque<std::string>& recent, const std::string& what) const
@@ -191,6 +212,22 @@ TEST_F(SoakTest, LiveWithFaultsInjectedByTheStandInVisa)
     std::mt19937 random(m_seed + 1);
     const FaultPlan plan = DrawFaultPlan(random, m_events);
     Soak("live", random, plan.json, plan.faults, true);
+}
+
+TEST_F(SoakTest, LiveOverASocketWithStreamFaults)
+{
+    // Outlives the longest soak; the program is started on it with "/a".
+    SimServerProcess server(R7320_SIM_PROGRAM, {"--max-seconds", "86400"});
+    ASSERT_GT(server.Port(), 0) << "r7320-sim did not start";
+    const std::string resource = "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
+    std::mt19937 random(m_seed + 2);
+    const FaultPlan plan = DrawSocketFaultPlan(random, m_events, resource);
+    // A connection of its own for each question, so that none lies idle between them.
+    const auto askServer = [&server](const std::string& query) {
+        LineClient client(server.Port());
+        return client.Send(query) ? client.ReadLine() : std::string("(not sent)");
+    };
+    Soak("socket", random, plan.json, plan.faults, true, "/a " + resource, askServer);
 }
 
 } // namespace

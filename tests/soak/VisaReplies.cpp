@@ -15,7 +15,10 @@ VisaTraffic VisaReplies::NewTraffic()
         if (!entry) {
             continue;
         }
-        const bool marker = entry->text.rfind('[', 0) == 0; // [clear], [stb N], [trigger]
+        const bool marker = entry->text.rfind('[', 0) == 0; // [clear], [stb N], [trigger], [discarded N]
+        if (entry->text.rfind("[discarded ", 0) == 0) {
+            ++m_discards;
+        }
         if (entry->direction == '>') {
             traffic.writes.push_back(entry->text);
             query = !marker && entry->text.find('?') != std::string::npos ? entry->text : std::string();

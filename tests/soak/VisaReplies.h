@@ -26,9 +26,12 @@ public:
     void SkipToEnd();
     // The lines appended since the last call.
     VisaTraffic NewTraffic();
+    // How often input that waited unread was discarded, in all lines read so far.
+    long Discards() const { return m_discards; }
 
 private:
     SimVisaLogTail m_log;
+    long m_discards = 0;
 };
 
 #endif

@@ -63,6 +63,20 @@ protected:
         return text.str();
     }
 
+    // The log, to a file of the test's own; its path.
+    std::string StartLog() const
+    {
+        const std::string log = TestFile(".log");
+        std::remove(log.c_str());
+        setenv("SIMVISA_LOG", log.c_str(), 1);
+        return log;
+    }
+
+    static std::string SocketTo(const SimServerProcess& server)
+    {
+        return "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
+    }
+
     ViStatus OpenWith(const std::string& configuration)
     {
         const std::string path = TestFile(".json");
@@ -216,6 +230,8 @@ TEST_F(SimVisaTest, SessionAttributes)
     ViChar name[VI_FIND_BUFLEN] = "";
     EXPECT_EQ(m_visa->viGetAttribute(session, VI_ATTR_RSRC_NAME, name), VI_SUCCESS);
     EXPECT_STREQ(name, "GPIB-VXI0::24::INSTR");
+    EXPECT_EQ(m_visa->viGetAttribute(session, VI_ATTR_RSRC_CLASS, name), VI_SUCCESS);
+    EXPECT_STREQ(name, "INSTR");
     EXPECT_EQ(m_visa->viSetAttribute(session, VI_ATTR_TMO_VALUE, 5000), VI_SUCCESS);
     ViUInt32 timeout = 0;
     EXPECT_EQ(m_visa->viGetAttribute(session, VI_ATTR_TMO_VALUE, &timeout), VI_SUCCESS);
@@ -436,7 +452,9 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead"}]}]})",
                     R"({"resources": [{"resource": "GPIB0::1::INSTR"}, {"resource": "gpib::1"}]})",
                     R"({"resources": [{"resource": "GPIB0::1::INSTR", "instrument": {"type": "idn"}}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "attributes": {"slot": 40000}}]})"));
+                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "attributes": {"slot": 40000}}]})",
+                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead", "twice": true}]}]})",
+                    R"({"resources": [{"resource": "TCPIP0::127.0.0.1::5999::SOCKET", "faults": [{"function": "viWrite", "longer": 3}]}]})"));
 
 TEST_F(SimVisaTest, ResourceManagerStatusFromConfiguration)
 {
@@ -474,10 +492,8 @@ TEST_F(SimVisaTest, SocketResourceAgainstSimulatorServer)
 {
     SimServerProcess server(R7320_SIM_PROGRAM);
     ASSERT_GT(server.Port(), 0);
-    const std::string listed = "TCPIP0::127.0.0.1::" + std::to_string(server.Port()) + "::SOCKET";
-    const std::string log = TestFile(".log");
-    std::remove(log.c_str());
-    setenv("SIMVISA_LOG", log.c_str(), 1);
+    const std::string listed = SocketTo(server);
+    const std::string log = StartLog();
     ASSERT_EQ(OpenWith(R"({"resources": [{"resource": ")" + listed + R"("}]})"), VI_SUCCESS);
 
     ViFindList list = VI_NULL;
@@ -510,6 +526,94 @@ TEST_F(SimVisaTest, SocketResourceAgainstSimulatorServer)
     server.Stop();
     ViSession refused = VI_NULL;
     EXPECT_EQ(m_visa->viOpen(m_rm, unlisted.c_str(), VI_NO_LOCK, 0, &refused), VI_ERROR_RSRC_NFOUND);
+}
+
+// Two flags for one buffer, no flag or an unknown one are refused; flushing the
+// output buffers, which the stand-in never fills, does nothing.
+TEST_F(SimVisaTest, FlushMasks)
+{
+    ASSERT_EQ(OpenWith(kResources), VI_SUCCESS);
+    const ViSession session = OpenResource("GPIB-VXI0::24::INSTR");
+    for (const ViUInt16 mask : {0, 0x100, VI_READ_BUF | VI_READ_BUF_DISCARD, VI_IO_IN_BUF | VI_IO_IN_BUF_DISCARD,
+                                VI_WRITE_BUF | VI_WRITE_BUF_DISCARD, VI_IO_OUT_BUF | VI_IO_OUT_BUF_DISCARD})
+        EXPECT_EQ(m_visa->viFlush(session, mask), VI_ERROR_INV_MASK) << mask;
+    EXPECT_EQ(m_visa->viFlush(session, VI_WRITE_BUF | VI_IO_OUT_BUF_DISCARD), VI_SUCCESS);
+    // A simulated instrument keeps its reply: VISA holds no input of its own for it.
+    ASSERT_EQ(Write(session, "*OPC?"), VI_SUCCESS);
+    EXPECT_EQ(m_visa->viFlush(session, VI_READ_BUF_DISCARD | VI_IO_IN_BUF_DISCARD), VI_SUCCESS);
+    std::string reply;
+    EXPECT_EQ(Read(session, reply), VI_SUCCESS_TERM_CHAR);
+    EXPECT_EQ(m_visa->viFlush(VI_NULL, VI_READ_BUF_DISCARD), VI_ERROR_INV_OBJECT);
+}
+
+// Over a socket a reply that comes late, twice or too long leaves input waiting;
+// viFlush with an input flag drops it, both what the stand-in holds and what is on
+// the connection, so that the next query reads its own reply.
+TEST_F(SimVisaTest, SocketFaultsLeaveInputThatFlushDiscards)
+{
+    SimServerProcess server(R7320_SIM_PROGRAM);
+    ASSERT_GT(server.Port(), 0);
+    const std::string socket = SocketTo(server);
+    const std::string log = StartLog();
+    ASSERT_EQ(OpenWith(R"({"resources": [{"resource": ")" + socket + R"(", "faults": [
+        {"function": "viRead", "prefix": "FREQ?", "call": 1, "timeout": true},
+        {"function": "viRead", "prefix": "*OPT?", "call": 1, "twice": true},
+        {"function": "viRead", "prefix": "*IDN?", "twice": true},
+        {"function": "viRead", "prefix": "*OPC?", "call": 1, "longer": 2000}]}]})"),
+              VI_SUCCESS);
+    const ViSession session = OpenResource(socket.c_str());
+    ViChar resourceClass[VI_FIND_BUFLEN] = "";
+    EXPECT_EQ(m_visa->viGetAttribute(session, VI_ATTR_RSRC_CLASS, resourceClass), VI_SUCCESS);
+    EXPECT_STREQ(resourceClass, "SOCKET");
+    const ViUInt16 discard = VI_READ_BUF_DISCARD;
+    std::string reply;
+
+    // Late: the read gives up, and the reply is there after it.
+    ASSERT_EQ(Write(session, "FREQ?"), VI_SUCCESS);
+    EXPECT_EQ(Read(session, reply), VI_ERROR_TMO);
+    EXPECT_EQ(m_visa->viFlush(session, discard), VI_SUCCESS);
+    EXPECT_EQ(Query(session, "FREQ?"), "+1.00000000000000E+03\n");
+
+    // Twice: the copy would be read as the status byte, which "1:PLL" is not.
+    EXPECT_EQ(Query(session, "*OPT?"), "1:PLL\n");
+    ViUInt16 status = 0;
+    EXPECT_EQ(m_visa->viReadSTB(session, &status), VI_ERROR_IO);
+    EXPECT_EQ(Read(session, reply), VI_SUCCESS_TERM_CHAR) << "the reply to *STB?";
+    EXPECT_EQ(Query(session, "*IDN?"), "CORVANE,R7320,0,A.01.00\n");
+    EXPECT_EQ(m_visa->viFlush(session, VI_IO_IN_BUF_DISCARD), VI_SUCCESS);
+    EXPECT_EQ(m_visa->viReadSTB(session, &status), VI_SUCCESS);
+    EXPECT_EQ(status, 0);
+
+    // Too long: the reply with 2000 blanks before its line feed, read in part.
+    ASSERT_EQ(Write(session, "*OPC?"), VI_SUCCESS);
+    EXPECT_EQ(Read(session, reply, 256), VI_SUCCESS_MAX_CNT);
+    EXPECT_EQ(reply, "1" + std::string(255, ' '));
+    EXPECT_EQ(m_visa->viFlush(session, discard), VI_SUCCESS);
+    EXPECT_EQ(Query(session, "*OPC?"), "1\n");
+
+    const std::string text = FileText(log);
+    EXPECT_NE(text.find(socket + " < [discarded 22]\n" + socket + " > FREQ?\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(socket + " < [discarded 24]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(socket + " < [discarded 1746]\n"), std::string::npos) << text;
+}
+
+// Once the server has closed the connection every call says so.
+TEST_F(SimVisaTest, SocketClosedByThePeerIsALostConnection)
+{
+    SimServerProcess server(R7320_SIM_PROGRAM);
+    ASSERT_GT(server.Port(), 0);
+    const std::string socket = SocketTo(server);
+    ASSERT_EQ(OpenWith(R"({"resources": []})"), VI_SUCCESS);
+    const ViSession session = OpenResource(socket.c_str());
+    EXPECT_EQ(Query(session, "*OPC?"), "1\n");
+    server.Stop();
+
+    EXPECT_EQ(m_visa->viFlush(session, VI_READ_BUF_DISCARD), VI_ERROR_CONN_LOST);
+    EXPECT_EQ(Write(session, "*OPC?"), VI_ERROR_CONN_LOST);
+    std::string reply;
+    EXPECT_EQ(Read(session, reply), VI_ERROR_CONN_LOST);
+    ViUInt16 status = 0;
+    EXPECT_EQ(m_visa->viReadSTB(session, &status), VI_ERROR_CONN_LOST);
 }
 
 }

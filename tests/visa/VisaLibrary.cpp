@@ -25,7 +25,7 @@ VisaLibrary* Load()
         && Resolve(library, "viStatusDesc", visa.viStatusDesc) && Resolve(library, "viWrite", visa.viWrite)
         && Resolve(library, "viRead", visa.viRead) && Resolve(library, "viClear", visa.viClear)
         && Resolve(library, "viReadSTB", visa.viReadSTB)
-        && Resolve(library, "viAssertTrigger", visa.viAssertTrigger)
+        && Resolve(library, "viAssertTrigger", visa.viAssertTrigger) && Resolve(library, "viFlush", visa.viFlush)
         && Resolve(library, "viParseRsrc", visa.viParseRsrc)
         && Resolve(library, "viEnableEvent", visa.viEnableEvent);
     return complete ? &visa : nullptr;

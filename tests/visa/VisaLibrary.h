@@ -19,6 +19,7 @@ struct VisaLibrary {
     decltype(&::viClear) viClear = nullptr;
     decltype(&::viReadSTB) viReadSTB = nullptr;
     decltype(&::viAssertTrigger) viAssertTrigger = nullptr;
+    decltype(&::viFlush) viFlush = nullptr;
     decltype(&::viParseRsrc) viParseRsrc = nullptr;
     decltype(&::viEnableEvent) viEnableEvent = nullptr;
 

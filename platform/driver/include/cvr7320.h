@@ -4,8 +4,12 @@
 // through unchanged; the driver's own failures use the codes below. After a failure
 // numeric outputs keep their values and text outputs are empty.
 // The library finds VISA at run time under the names of g_visaLibraryNames and needs
-// viOpenDefaultRM, viOpen, viClose, viSetAttribute, viWrite, viRead, viClear,
-// viReadSTB and viAssertTrigger from it.
+// viOpenDefaultRM, viOpen, viClose, viGetAttribute, viSetAttribute, viWrite, viRead,
+// viClear, viReadSTB and viAssertTrigger from it, and uses viFlush where it has it.
+// On a stream session (ASRL, TCPIP SOCKET) input that waits unread is discarded
+// before each query and serial poll and after a failed read, so a late, doubled or
+// overlong reply is never taken for the answer to a later query; a closed
+// connection gives VI_ERROR_CONN_LOST.
 #ifndef SFP_DRIVER_CVR7320_H
 #define SFP_DRIVER_CVR7320_H
 

@@ -51,7 +51,7 @@ ViStatus CDriver::OnSession(ViSession vi, Operation operation)
     SSessionState* pState = m_sessions.Find(vi);
     if (pState == nullptr || !m_visa.IsLoaded())
         return CVR7320_ERROR_INV_SESSION;
-    const CInstrumentChannel channel(m_visa.Functions(), vi);
+    const CInstrumentChannel channel(m_visa.Functions(), vi, pState->bStream);
     return operation(*pState, channel);
 }
 
@@ -128,7 +128,9 @@ ViStatus CDriver::Init(ViConstRsrc pszResource, bool bIdQuery, bool bReset, ViSe
     (void)visa.pSetAttribute(vi, VI_ATTR_TERMCHAR, '\n');
     (void)visa.pSetAttribute(vi, VI_ATTR_TERMCHAR_EN, VI_TRUE);
 
-    const CInstrumentChannel channel(visa, vi);
+    SSessionState state;
+    state.bStream = CInstrumentChannel::IsStreamSession(visa, vi, pszResource);
+    const CInstrumentChannel channel(visa, vi, state.bStream);
     ViStatus status = VI_SUCCESS;
     if (bIdQuery) {
         std::string reply;
@@ -145,7 +147,7 @@ ViStatus CDriver::Init(ViConstRsrc pszResource, bool bIdQuery, bool bReset, ViSe
         return status;
     }
 
-    m_sessions.Add(vi);
+    m_sessions.Add(vi, state);
     *pVi = vi;
     return openStatus; // success, or the warning VISA gave with the session
 }

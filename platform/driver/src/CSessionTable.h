@@ -9,11 +9,12 @@
 
 struct SSessionState {
     bool bErrorQueryDetect = false; // poll the status byte for queued errors after each call
+    bool bStream = false;           // a serial line or raw socket (CInstrumentChannel)
 };
 
 class CSessionTable {
 public:
-    void Add(ViSession vi) { m_sessions[vi] = SSessionState{}; }
+    void Add(ViSession vi, const SSessionState& state) { m_sessions[vi] = state; }
     void Remove(ViSession vi) { m_sessions.erase(vi); }
     // Null for a session the table does not hold.
     SSessionState* Find(ViSession vi);

@@ -13,20 +13,24 @@ public:
         decltype(&viOpenDefaultRM) pOpenDefaultRM = nullptr;
         decltype(&viOpen) pOpen = nullptr;
         decltype(&viClose) pClose = nullptr;
+        decltype(&viGetAttribute) pGetAttribute = nullptr;
         decltype(&viSetAttribute) pSetAttribute = nullptr;
         decltype(&viWrite) pWrite = nullptr;
         decltype(&viRead) pRead = nullptr;
         decltype(&viClear) pClear = nullptr;
         decltype(&viReadSTB) pReadSTB = nullptr;
         decltype(&viAssertTrigger) pAssertTrigger = nullptr;
+        // Optional: null when the library lacks it (stale input is then read away).
+        decltype(&viFlush) pFlush = nullptr;
     };
 
     CVisaLibrary() = default;
     CVisaLibrary(const CVisaLibrary&) = delete;
     CVisaLibrary& operator=(const CVisaLibrary&) = delete;
 
-    // Loads the first library of the search list that loads and exports every function
-    // of SFunctions. Once loaded it stays loaded; a failed attempt may be repeated.
+    // Loads the first library of the search list that loads and exports every
+    // function of SFunctions but the optional one. Once loaded it stays loaded; a
+    // failed attempt may be repeated.
     bool Load();
     bool IsLoaded() const { return m_pHandle != nullptr; }
     // Valid only while IsLoaded().

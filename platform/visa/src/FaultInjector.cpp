@@ -21,6 +21,8 @@ FaultEffect FaultInjector::OnCall(VisaOperation operation, std::string_view text
         if (!effect.status)
             effect.status = fault.status;
         effect.delayMs += fault.delayMs;
+        effect.twice = effect.twice || fault.twice;
+        effect.longer += fault.longer;
     }
     return effect;
 }

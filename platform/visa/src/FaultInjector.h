@@ -15,6 +15,8 @@ namespace simvisa {
 struct FaultEffect {
     std::optional<ViStatus> status;  // the call answers this instead of its own status
     std::uint32_t delayMs = 0;       // the call waits this long first
+    bool twice = false;              // a read: a copy of the reply waits behind it
+    std::uint32_t longer = 0;        // a read: the reply comes this many characters longer
 };
 
 class FaultInjector {
@@ -23,7 +25,7 @@ public:
 
     // The text is the message for viWrite and the last message written for viRead.
     // When several faults strike one call, the first in the file gives its status and
-    // their delays add up.
+    // their delays and lengthenings add up.
     FaultEffect OnCall(VisaOperation operation, std::string_view text);
 
 private:

@@ -41,6 +41,32 @@ std::string WithoutTerminator(std::string_view text)
     return std::string(text);
 }
 
+// A reply as a read fault makes it come: blanks before its terminator, and twice.
+std::string Reshaped(const std::string& reply, const FaultEffect& effect)
+{
+    std::string line = reply;
+    std::size_t end = line.size();
+    if (end > 0 && line[end - 1] == '\n')
+        --end;
+    if (end > 0 && line[end - 1] == '\r')
+        --end;
+    line.insert(end, effect.longer, ' ');
+    return effect.twice ? line + line : line;
+}
+
+// Flush masks. Two flags for the same buffer in one call are invalid.
+constexpr ViUInt16 kInputFlushMask = VI_READ_BUF | VI_READ_BUF_DISCARD | VI_IO_IN_BUF | VI_IO_IN_BUF_DISCARD;
+constexpr ViUInt16 kKnownFlushMask =
+    kInputFlushMask | VI_WRITE_BUF | VI_WRITE_BUF_DISCARD | VI_IO_OUT_BUF | VI_IO_OUT_BUF_DISCARD;
+
+bool IsValidFlushMask(ViUInt16 mask)
+{
+    const auto both = [mask](ViUInt16 first, ViUInt16 second) { return (mask & first) != 0 && (mask & second) != 0; };
+    return mask != 0 && (mask & ~kKnownFlushMask) == 0 && !both(VI_READ_BUF, VI_READ_BUF_DISCARD)
+        && !both(VI_WRITE_BUF, VI_WRITE_BUF_DISCARD) && !both(VI_IO_IN_BUF, VI_IO_IN_BUF_DISCARD)
+        && !both(VI_IO_OUT_BUF, VI_IO_OUT_BUF_DISCARD);
+}
+
 }
 
 SimVisa& SimVisa::Instance()
@@ -221,6 +247,12 @@ ViStatus SimVisa::GetAttribute(ViObject vi, ViAttr attribute, void* value)
     case VI_ATTR_RSRC_NAME:
         CopyText(session->resource->Name(), static_cast<ViChar*>(value));
         return VI_SUCCESS;
+    case VI_ATTR_RSRC_CLASS: {
+        ParsedResourceName parsed;
+        ParseResourceName(session->resource->Name(), parsed);
+        CopyText(parsed.resourceClass, static_cast<ViChar*>(value));
+        return VI_SUCCESS;
+    }
     case VI_ATTR_TERMCHAR:
         *static_cast<ViUInt8*>(value) = session->termChar;
         return VI_SUCCESS;
@@ -274,6 +306,7 @@ ViStatus SimVisa::SetAttribute(ViObject vi, ViAttr attribute, ViAttrState value)
         (attribute == VI_ATTR_TERMCHAR_EN ? session->termCharEnabled : session->sendEndEnabled) = value == 1;
         return VI_SUCCESS;
     case VI_ATTR_RSRC_NAME:
+    case VI_ATTR_RSRC_CLASS:
         return VI_ERROR_ATTR_READONLY;
     default:
         break;
@@ -331,8 +364,17 @@ ViStatus SimVisa::Read(ViSession vi, ViBuf buffer, ViUInt32 count, ViUInt32* rea
     const FaultEffect effect = resource.Faults().OnCall(VisaOperation::Read, resource.LastWritten());
     if (!WaitFor(std::uint64_t(effect.delayMs) + resource.Config().replyDelayMs, session))
         return VI_ERROR_TMO;
-    if (effect.status && *effect.status < 0)
-        return *effect.status;
+    const bool failed = effect.status && *effect.status < 0;
+    if (failed || effect.twice || effect.longer > 0) {
+        // Over a socket the reply has come before the call gives up on it (so a failed
+        // read stands for a reply that came late) or changes it.
+        const ViStatus awaited = session->instrument->AwaitReply(
+            session->timeoutMs, [&](const std::string& reply) { return Reshaped(reply, effect); });
+        if (failed)
+            return *effect.status;
+        if (awaited < 0)
+            return awaited;
+    }
     std::string piece;
     bool complete = false;
     if (ViStatus status = session->instrument->Read(count, session->timeoutMs, piece, complete); status < 0)
@@ -404,10 +446,23 @@ ViStatus SimVisa::AssertTrigger(ViSession vi)
     });
 }
 
-ViStatus SimVisa::Flush(ViSession vi)
+ViStatus SimVisa::Flush(ViSession vi, ViUInt16 mask)
 {
     Guard guard(m_mutex);
-    return FindSession(vi, Session::Kind::Instrument) ? VI_SUCCESS : VI_ERROR_INV_OBJECT;
+    Session* session = FindSession(vi, Session::Kind::Instrument);
+    if (!session)
+        return VI_ERROR_INV_OBJECT;
+    if (!IsValidFlushMask(mask))
+        return VI_ERROR_INV_MASK;
+    // Nothing is buffered on the way out, and viRead has one receive buffer (there is
+    // no formatted I/O): every input flag empties it.
+    if ((mask & kInputFlushMask) == 0)
+        return VI_SUCCESS;
+    std::size_t count = 0;
+    const ViStatus status = session->instrument->DiscardInput(count);
+    if (count > 0)
+        m_log.Read(session->resource->Name(), "[discarded " + std::to_string(count) + "]");
+    return status;
 }
 
 ViStatus SimVisa::Lock(ViSession vi, ViAccessMode type, ViConstString requestedKey, ViChar accessKey[])

@@ -29,7 +29,7 @@ public:
     ViStatus Clear(ViSession vi);
     ViStatus ReadStb(ViSession vi, ViUInt16* status);
     ViStatus AssertTrigger(ViSession vi);
-    ViStatus Flush(ViSession vi);
+    ViStatus Flush(ViSession vi, ViUInt16 mask);
     ViStatus Lock(ViSession vi, ViAccessMode type, ViConstString requestedKey, ViChar accessKey[]);
     ViStatus Unlock(ViSession vi);
     ViStatus ParseRsrc(ViSession rm, ViConstRsrc name, ViUInt16* type, ViUInt16* number, ViChar resourceClass[],

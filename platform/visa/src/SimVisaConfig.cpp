@@ -89,9 +89,9 @@ std::string ReadString(const json& value, const std::string& where)
     return value.get<std::string>();
 }
 
-FaultConfig ReadFault(const json& object, const std::string& where)
+FaultConfig ReadFault(const json& object, const std::string& where, bool isSocket)
 {
-    CheckKeys(object, where, {"function", "call", "times", "prefix", "status", "timeout", "delayMs"});
+    CheckKeys(object, where, {"function", "call", "times", "prefix", "status", "timeout", "delayMs", "twice", "longer"});
     FaultConfig fault;
     if (!object.contains("function"))
         Fail(where + ": \"function\" is missing");
@@ -131,8 +131,19 @@ FaultConfig ReadFault(const json& object, const std::string& where)
     }
     if (object.contains("delayMs"))
         fault.delayMs = ReadCount(object["delayMs"], where + ".delayMs");
-    if (!fault.status && fault.delayMs == 0)
-        Fail(where + ": a fault needs \"status\", \"timeout\" or \"delayMs\"");
+    if (object.contains("twice") || object.contains("longer")) {
+        if (fault.operation != VisaOperation::Read || !isSocket)
+            Fail(where + ": \"twice\" and \"longer\" apply to viRead on socket resources only");
+        if (object.contains("twice")) {
+            if (!object["twice"].is_boolean())
+                Fail(where + ".twice must be true or false");
+            fault.twice = object["twice"].get<bool>();
+        }
+        if (object.contains("longer"))
+            fault.longer = ReadCount(object["longer"], where + ".longer");
+    }
+    if (!fault.status && fault.delayMs == 0 && !fault.twice && fault.longer == 0)
+        Fail(where + ": a fault needs \"status\", \"timeout\", \"delayMs\", \"twice\" or \"longer\"");
     return fault;
 }
 
@@ -222,7 +233,7 @@ ResourceConfig ReadResource(const json& object, const std::string& where)
         if (!faults.is_array())
             Fail(where + ".faults must be a list");
         for (std::size_t i = 0; i < faults.size(); ++i)
-            resource.faults.push_back(ReadFault(faults[i], where + ".faults[" + std::to_string(i) + "]"));
+            resource.faults.push_back(ReadFault(faults[i], where + ".faults[" + std::to_string(i) + "]", isSocket));
     }
     return resource;
 }

@@ -24,6 +24,9 @@ struct FaultConfig {
     std::uint32_t times = 0;            // how many calls from the first; 0: all of them
     std::optional<ViStatus> status;
     std::uint32_t delayMs = 0;
+    // Socket resources, viRead: the reply comes twice, or this many characters longer.
+    bool twice = false;
+    std::uint32_t longer = 0;
 };
 
 enum class InstrumentKind { R7320, Idn, None };

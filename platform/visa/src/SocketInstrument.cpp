@@ -5,7 +5,11 @@
 #include <chrono>
 #include <fcntl.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -59,6 +63,10 @@ ViStatus SocketInstrument::Connect(const SocketAddress& address, ViUInt32 timeou
         if (fd < 0)
             continue;
         if (ConnectWithin(fd, *candidate, timeoutMs)) {
+            // As VISA's VI_ATTR_TCPIP_NODELAY is by default: a command and the poll
+            // after it go out at once, not after the peer's delayed acknowledgement.
+            const int noDelay = 1;
+            setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
             connected.reset(new SocketInstrument(fd));
             status = VI_SUCCESS;
             break;
@@ -76,6 +84,8 @@ SocketInstrument::~SocketInstrument()
 
 ViStatus SocketInstrument::Write(std::string_view message)
 {
+    if (m_peerClosed)
+        return VI_ERROR_CONN_LOST;
     std::string line(message);
     if (line.empty() || line.back() != '\n')
         line += '\n';
@@ -85,14 +95,37 @@ ViStatus SocketInstrument::Write(std::string_view message)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            return (errno == EPIPE || errno == ECONNRESET) ? VI_ERROR_CONN_LOST : VI_ERROR_IO;
+            if (errno == EPIPE || errno == ECONNRESET) {
+                m_peerClosed = true;
+                return VI_ERROR_CONN_LOST;
+            }
+            return VI_ERROR_IO;
         }
         sent += static_cast<std::size_t>(count);
     }
     return VI_SUCCESS;
 }
 
-ViStatus SocketInstrument::Read(std::size_t maxCount, ViUInt32 timeoutMs, std::string& piece, bool& complete)
+ViStatus SocketInstrument::ReceiveSome(int flags, std::size_t& count)
+{
+    count = 0;
+    if (m_peerClosed)
+        return VI_ERROR_CONN_LOST;
+    char buffer[4096];
+    const ssize_t received = recv(m_fd, buffer, sizeof buffer, flags);
+    if (received > 0) {
+        m_received.append(buffer, static_cast<std::size_t>(received));
+        count = static_cast<std::size_t>(received);
+        return VI_SUCCESS;
+    }
+    if (received == 0 || errno == ECONNRESET) {
+        m_peerClosed = true;
+        return VI_ERROR_CONN_LOST;
+    }
+    return (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) ? VI_SUCCESS : VI_ERROR_IO;
+}
+
+ViStatus SocketInstrument::ReceiveLine(std::size_t maxCount, ViUInt32 timeoutMs)
 {
     const Clock::time_point start = Clock::now();
     while (m_received.find('\n') == std::string::npos && m_received.size() < maxCount) {
@@ -102,17 +135,17 @@ ViStatus SocketInstrument::Read(std::size_t maxCount, ViUInt32 timeoutMs, std::s
             continue;
         if (ready <= 0)
             return VI_ERROR_TMO;  // what arrived stays for the next read
-        char buffer[4096];
-        const ssize_t count = recv(m_fd, buffer, sizeof buffer, 0);
-        if (count == 0)
-            return VI_ERROR_CONN_LOST;
-        if (count < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            return VI_ERROR_IO;
-        }
-        m_received.append(buffer, static_cast<std::size_t>(count));
+        std::size_t count = 0;
+        if (ViStatus status = ReceiveSome(0, count); status < 0)
+            return status;
     }
+    return VI_SUCCESS;
+}
+
+ViStatus SocketInstrument::Read(std::size_t maxCount, ViUInt32 timeoutMs, std::string& piece, bool& complete)
+{
+    if (ViStatus status = ReceiveLine(maxCount, timeoutMs); status < 0)
+        return status;
     const std::size_t lineEnd = m_received.find('\n');
     const std::size_t lineLength = (lineEnd == std::string::npos) ? m_received.size() : lineEnd + 1;
     const std::size_t count = std::min(maxCount, lineLength);
@@ -122,16 +155,34 @@ ViStatus SocketInstrument::Read(std::size_t maxCount, ViUInt32 timeoutMs, std::s
     return VI_SUCCESS;
 }
 
+ViStatus SocketInstrument::DiscardInput(std::size_t& count)
+{
+    // What is on its way now, without waiting for more; bounded, so that a peer that
+    // never stops sending cannot hold the call.
+    constexpr std::size_t kMostDrained = 4 << 20;
+    ViStatus status = VI_SUCCESS;
+    for (std::size_t received = 1; received != 0 && m_received.size() < kMostDrained && status >= 0;)
+        status = ReceiveSome(MSG_DONTWAIT, received);
+    count = m_received.size();
+    m_received.clear();
+    return status;
+}
+
+ViStatus SocketInstrument::AwaitReply(ViUInt32 timeoutMs, const ReplyRewrite& rewrite)
+{
+    constexpr std::size_t kLongestAwaited = 1 << 20;
+    if (ViStatus status = ReceiveLine(kLongestAwaited, timeoutMs); status < 0)
+        return status;
+    const std::size_t lineEnd = m_received.find('\n');
+    if (lineEnd != std::string::npos)
+        m_received.replace(0, lineEnd + 1, rewrite(m_received.substr(0, lineEnd + 1)));
+    return VI_SUCCESS;
+}
+
 ViStatus SocketInstrument::Clear()
 {
-    m_received.clear();
-    // Drop what is already on its way, but no more than a bounded amount.
-    char buffer[4096];
-    for (int i = 0; i < 256; ++i) {
-        if (recv(m_fd, buffer, sizeof buffer, MSG_DONTWAIT) <= 0)
-            break;
-    }
-    return VI_SUCCESS;
+    std::size_t count = 0;
+    return DiscardInput(count);
 }
 
 ViStatus SocketInstrument::ReadStatusByte(ViUInt32 timeoutMs, ViUInt16& status)
@@ -150,16 +201,18 @@ ViStatus SocketInstrument::ReadStatusByte(ViUInt32 timeoutMs, ViUInt16& status)
         if (line.size() > 64)
             return VI_ERROR_IO;
     }
-    int value = 0;
-    std::size_t digits = 0;
-    for (char c : line) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-        if (++digits > 3)
-            return VI_ERROR_IO;
-    }
-    if (digits == 0 || value > 255)
+    // The whole reply must be one NR1 from 0 to 255; anything else is no status byte.
+    std::string_view text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return VI_ERROR_IO;
+    const int value = std::stoi(std::string(text));
+    if (value > 255)
         return VI_ERROR_IO;
     status = static_cast<ViUInt16>(value);
     return VI_SUCCESS;

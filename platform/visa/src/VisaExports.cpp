@@ -82,9 +82,9 @@ ViStatus viAssertTrigger(ViSession vi, ViUInt16)
     return SimVisa::Instance().AssertTrigger(vi);
 }
 
-ViStatus viFlush(ViSession vi, ViUInt16)
+ViStatus viFlush(ViSession vi, ViUInt16 mask)
 {
-    return SimVisa::Instance().Flush(vi);
+    return SimVisa::Instance().Flush(vi, mask);
 }
 
 ViStatus viLock(ViSession vi, ViAccessMode lockType, ViUInt32, ViConstString requestedKey, ViChar accessKey[])

@@ -54,6 +54,10 @@ typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event, 
 #define VI_WRITE_BUF 2
 #define VI_READ_BUF_DISCARD 4
 #define VI_WRITE_BUF_DISCARD 8
+#define VI_IO_IN_BUF 16
+#define VI_IO_OUT_BUF 32
+#define VI_IO_IN_BUF_DISCARD 64
+#define VI_IO_OUT_BUF_DISCARD 128
 
 /* Completion codes */
 #define VI_SUCCESS ((ViStatus)0)
@@ -78,6 +82,7 @@ typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event, 
 #define VI_ERROR_ATTR_READONLY ((ViStatus)0xBFFF001FL)
 #define VI_ERROR_INV_SETUP ((ViStatus)0xBFFF003AL)
 #define VI_ERROR_ALLOC ((ViStatus)0xBFFF003CL)
+#define VI_ERROR_INV_MASK ((ViStatus)0xBFFF003DL)
 #define VI_ERROR_IO ((ViStatus)0xBFFF003EL)
 #define VI_ERROR_INV_EXPR ((ViStatus)0xBFFF0010L)
 #define VI_ERROR_NSUP_OPER ((ViStatus)0xBFFF0067L)
@@ -87,6 +92,7 @@ typedef ViStatus (*ViHndlr)(ViSession vi, ViEventType eventType, ViEvent event, 
 #define VI_ERROR_SESN_NLOCKED ((ViStatus)0xBFFF009CL)
 
 /* Attributes */
+#define VI_ATTR_RSRC_CLASS ((ViAttr)0xBFFF0001UL)
 #define VI_ATTR_RSRC_NAME ((ViAttr)0xBFFF0002UL)
 #define VI_ATTR_SEND_END_EN ((ViAttr)0x3FFF0016UL)
 #define VI_ATTR_TERMCHAR ((ViAttr)0x3FFF0018UL)
