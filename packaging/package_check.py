@@ -6,8 +6,8 @@ nothing more, no shared library in a folder the loader searches), its version is
 the project's and its dependencies were computed from the binaries. In the
 program's package: the desktop entry passes desktop-file-validate, the metainfo
 passes appstreamcli validate --no-net and names this release, each hicolor PNG has
-its size, and the program's run path leads to its driver library. Then lintian,
-failing on errors.
+its size, and the program sets no run path (it finds its driver library in its
+private folder by its own search). Then lintian, failing on errors.
 """
 
 import argparse
@@ -104,14 +104,10 @@ def check_program_files(root, args):
                                                            ", ".join(map(str, args.icon_sizes))))
 
     program = os.path.join(root, args.prefix, args.bindir, "r7320sfp")
-    runpath = re.search(r"\((?:RUNPATH|RPATH)\)\s+Library runpath: \[(.*)\]", run("readelf", "-d", program))
-    if runpath is None or not runpath.group(1).startswith("$ORIGIN/") or ":" in runpath.group(1):
-        raise CheckFailure("the program's run path is %s, not one folder relative to it"
-                           % (runpath.group(1) if runpath else "missing"))
-    folder = os.path.normpath(os.path.join(os.path.dirname(program), runpath.group(1)[len("$ORIGIN/"):]))
-    if not os.path.isfile(os.path.join(folder, "libcvr7320_32.so")):
-        raise CheckFailure("the program's run path %s does not lead to its driver library" % runpath.group(1))
-    print("the program's run path %s leads to its driver library" % runpath.group(1))
+    dynamic = run("readelf", "--dynamic", program)
+    if "(RPATH)" in dynamic or "(RUNPATH)" in dynamic:
+        raise CheckFailure("the program sets a run path; it finds its driver library by its own search")
+    print("the program sets no run path")
 
 
 def main():

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <filesystem>
 #include <string>
 #include <strings.h>
 
@@ -31,8 +30,7 @@ std::string ManualPath(const std::string& helpFile)
         return path;
     }
     const std::string besideProgram = classlib::detail::ProgramFolder() + path;
-    const std::string installed
-        = (std::filesystem::path(classlib::detail::ProgramFolder()) / CLASSLIB_HELP_FOLDER / path).lexically_normal();
+    const std::string installed = classlib::detail::ProgramRelativeFolder(CLASSLIB_HELP_FOLDER) + path;
     return !Exists(besideProgram) && Exists(installed) ? installed : besideProgram;
 }
 
