@@ -3,9 +3,9 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-CMAKE_GEN   = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_GEN   = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
 
-.PHONY: run test setup build build-asan run-nonlive bench fuzz soak clean
+.PHONY: run test setup build build-asan run-nonlive package package-check bench fuzz soak clean
 
 setup:
 	@sh scripts/setup.sh
@@ -31,6 +31,18 @@ run-nonlive: build
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory package-check
+
+# The Debian packages, r7320sfp_<version>_<arch>.deb and r7320sfp-sim_..., in
+# $(BUILD)/, laid out under /usr (a build tree configured otherwise is set so first).
+package: build
+	@grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' $(BUILD)/CMakeCache.txt || \
+	    cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target package
+
+# The packages' file lists, desktop entry, metainfo, icons and run path, and lintian.
+package-check: package
+	cmake --build $(BUILD) --target package_check
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -2,6 +2,8 @@
 
 #include <visa/VisaLibraryNames.h>
 
+#include <cstdio>
+
 #include "classlib/Library.h"
 
 namespace {
@@ -49,5 +51,19 @@ std::optional<VisaFunctions> CVisaLibrary::Load(const char* const* names)
 
 std::optional<VisaFunctions> CVisaLibrary::Load()
 {
-    return Load(g_visaLibraryNames);
+    const char* choiceList[2];
+    std::optional<VisaFunctions> functions = Load(VisaLibrarySearchList(choiceList));
+    if (!functions && VisaLibraryChoice() != nullptr)
+        ReportUnusableChoice(VisaLibraryChoice());
+    return functions;
+}
+
+void CVisaLibrary::ReportUnusableChoice(const char* name)
+{
+    // The message box is the one for a missing VISA; only here is the name told.
+    HMODULE library = LoadLibrary(name);
+    const char* reason = library == nullptr ? "cannot be loaded" : "lacks a VISA function the program needs";
+    if (library != nullptr)
+        FreeLibrary(library);
+    std::fprintf(stderr, "r7320sfp: the VISA library \"%s\" that %s names %s\n", name, VISA_LIBRARY_VARIABLE, reason);
 }

@@ -14,10 +14,15 @@ public:
     // exports every function of VisaFunctions serves and stays loaded; one that
     // lacks a function is unloaded again and does not count. Nothing: no VISA.
     static std::optional<VisaFunctions> Load(const char* const* names);
+    // The library R7320SFP_VISA names alone, else the usual names; a chosen
+    // library that does not serve is reported on standard error with its name.
     static std::optional<VisaFunctions> Load();
 
     // Looks every function up in `library`; nothing unless all are exported.
     static std::optional<VisaFunctions> Resolve(HMODULE library);
+
+private:
+    static void ReportUnusableChoice(const char* name);
 };
 
 #endif

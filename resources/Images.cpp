@@ -1,12 +1,14 @@
 // The program's pictures, drawn in code: the maker's word mark (bitmap 104), the
-// plug-and-play mark (bitmap 105) and the application icon. Letters come from a
-// small 5 x 7 pixel font, scaled up by whole pixels.
+// plug-and-play mark (bitmap 105) and the application icon (from its design, at
+// any size). Letters come from a small 5 x 7 pixel font, scaled up by whole pixels.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "resources/AppIconDesign.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 
@@ -163,7 +165,6 @@ constexpr COLORREF kTeal = RGB(0, 128, 128);
 constexpr COLORREF kDarkTeal = RGB(0, 64, 64);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kRed = RGB(128, 0, 0);
 
@@ -206,22 +207,27 @@ BitmapResource StandardLogo()
     return canvas.Take();
 }
 
-// The application icon, 32 x 32: a teal tile with a white sine wave.
-IconResource AppIcon()
+} // namespace
+
+IconResource DrawAppIcon(int size)
 {
-    Canvas canvas(32, 32, kLightGrey);
-    canvas.Fill(1, 1, 30, 30, kTeal);
-    canvas.Outline(1, 1, 30, 30, kBlack);
-    canvas.Fill(3, 16, 26, 1, kDarkTeal);
-    canvas.SineWave(4, 27, 15.5, 8.5, 1.2, kWhite);
+    using namespace app_icon;
+    const double unit = size / kGrid;
+    auto pixels = [unit](double length) { return static_cast<int>(std::lround(length * unit)); };
+    Canvas canvas(size, size, kBackground);
+    const int border = std::max(1, pixels(kBorder));
+    canvas.Fill(pixels(kTile.x), pixels(kTile.y), pixels(kTile.width), pixels(kTile.height), kBorderColor);
+    canvas.Fill(pixels(kTile.x) + border, pixels(kTile.y) + border, pixels(kTile.width) - 2 * border,
+                pixels(kTile.height) - 2 * border, kTileColor);
+    canvas.Fill(pixels(kAxis.x), pixels(kAxis.y), pixels(kAxis.width), std::max(1, pixels(kAxis.height)), kAxisColor);
+    canvas.SineWave(pixels(kWave.x0), pixels(kWave.x1), kWave.middle * unit, kWave.amplitude * unit,
+                    kWave.halfWidth * unit, kWaveColor);
     return canvas.Take();
 }
-
-} // namespace
 
 void AddImages(ResourceSet& set)
 {
     set.bitmaps[IDB_MAKER_LOGO] = MakerLogo();
     set.bitmaps[IDB_STANDARD_LOGO] = StandardLogo();
-    set.icons[IDI_APPICON] = AppIcon();
+    set.icons[IDI_APPICON] = DrawAppIcon(static_cast<int>(app_icon::kGrid));
 }

@@ -16,4 +16,8 @@ void AddMenus(ResourceSet& set);
 void AddDialogTemplates(ResourceSet& set);
 void AddImages(ResourceSet& set);
 
+// The application icon drawn at size x size pixels from its design (the icon
+// resource is the one of 32); outside the tile it has app_icon::kBackground.
+IconResource DrawAppIcon(int size);
+
 #endif

@@ -2,12 +2,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "TestResources.h"
 #include "classlib/Afx.h"
 #include "classlib/testing/TestDriver.h"
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char exe[4096] = {};
+    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
+        return "";
+    const std::string path(exe);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+} // namespace
 
 TEST(PlatformTest, LibraryFromTheProgramsFolderAndItsFunctionsByName)
 {
@@ -21,6 +38,35 @@ TEST(PlatformTest, LibraryFromTheProgramsFolderAndItsFunctionsByName)
     EXPECT_EQ(answer(20), 41);
     EXPECT_EQ(GetProcAddress(lib, "no_such_function"), nullptr);
     EXPECT_TRUE(FreeLibrary(lib));
+}
+
+// An installed program finds its libraries in the library folder relative to its
+// own folder; a library beside the program (the build tree's) comes first.
+TEST(PlatformTest, LibraryFromTheInstalledLibraryFolder)
+{
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::filesystem::path installedFolder = std::filesystem::path(folder) / CLASSLIB_LIBRARY_FOLDER;
+    std::filesystem::create_directories(installedFolder);
+    const std::string name = "libclasslibprobe_installed.so";
+    const std::filesystem::path installed = installedFolder / name;
+    const std::filesystem::path beside = std::filesystem::path(folder) / name;
+    std::filesystem::copy_file(CLASSLIB_PROBE_LIBRARY, installed, std::filesystem::copy_options::overwrite_existing);
+
+    HMODULE fromInstalled = LoadLibrary(name.c_str());
+    ASSERT_NE(fromInstalled, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(fromInstalled), dlopen(installed.c_str(), RTLD_NOW | RTLD_NOLOAD));
+    std::filesystem::copy_file(CLASSLIB_PROBE_LIBRARY, beside, std::filesystem::copy_options::overwrite_existing);
+    HMODULE fromBeside = LoadLibrary(name.c_str());
+    ASSERT_NE(fromBeside, nullptr);
+    EXPECT_EQ(reinterpret_cast<void*>(fromBeside), dlopen(beside.c_str(), RTLD_NOW | RTLD_NOLOAD));
+    EXPECT_NE(fromBeside, fromInstalled);
+
+    // The NOLOAD look-ups counted too.
+    for (HMODULE module : {fromInstalled, fromInstalled, fromBeside, fromBeside})
+        FreeLibrary(module);
+    std::filesystem::remove(beside);
+    std::filesystem::remove(installed);
 }
 
 TEST(PlatformTest, WaitCursorNests)
@@ -51,13 +97,12 @@ TEST(PlatformTest, ResourcesAreFoundByNumber)
     EXPECT_EQ(LoadResourceString(7), "");
 }
 
+
 TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
 {
     classlib::testing::TestDriver driver;
-    char exe[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", exe, sizeof(exe) - 1), 0);
-    std::string folder(exe);
-    folder = folder.substr(0, folder.rfind('/') + 1);
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
     EXPECT_FALSE(WinHelp(nullptr, "classlib_missing.hlp", HELP_CONTENTS, 0));
     const std::string manual = folder + "classlib_probe_help.html";
     std::ofstream(manual) << "<html></html>";
@@ -65,6 +110,28 @@ TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
     std::remove(manual.c_str());
     ASSERT_EQ(driver.HelpRequests().size(), 2u);
     EXPECT_EQ(driver.HelpRequests()[1], manual);
+}
+
+// An installed program finds its manual in the help folder relative to its own
+// folder; a manual beside the program (the build tree's) comes first.
+TEST(PlatformTest, HelpFindsTheManualInTheInstalledHelpFolder)
+{
+    classlib::testing::TestDriver driver;
+    const std::string folder = ProgramFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::filesystem::path installedFolder = std::filesystem::path(folder) / CLASSLIB_HELP_FOLDER;
+    std::filesystem::create_directories(installedFolder);
+    // Named without "..", as a browser shows it.
+    const std::string installed = (installedFolder / "classlib_installed_help.html").lexically_normal();
+    const std::string beside = folder + "classlib_installed_help.html";
+    std::ofstream(installed) << "<html></html>";
+    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+    std::ofstream(beside) << "<html></html>";
+    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+    std::remove(beside.c_str());
+    std::remove(installed.c_str());
+    const std::vector<std::string> expected = {installed, beside};
+    EXPECT_EQ(driver.HelpRequests(), expected);
 }
 
 TEST(PlatformTest, RunTimeClassesKnowTheirBases)

@@ -1,5 +1,10 @@
-// Finding the VISA library: the first name that loads and exports every function.
+// Finding the VISA library: the first name that loads and exports every function,
+// or the one library R7320SFP_VISA names.
+#include <cstdlib>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <visa/VisaLibraryNames.h>
 
 #include "classlib/Library.h"
 #include "connection/VisaLibrary.h"
@@ -42,5 +47,101 @@ TEST(VisaLibrary, OnlyIncompleteLibrariesMeanNoVisa)
     const char* const names[] = {"libfakevisa_noread.so", "libvisa_absent.so", nullptr};
     EXPECT_FALSE(CVisaLibrary::Load(names));
 }
+
+// Sets R7320SFP_VISA for one test (null: unset) and puts back what was there.
+class ChosenVisa : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (m_bHadValue)
+            setenv(VISA_LIBRARY_VARIABLE, m_strSaved.c_str(), 1);
+        else
+            unsetenv(VISA_LIBRARY_VARIABLE);
+    }
+
+    void Choose(const char* value)
+    {
+        if (!m_bSaved) {
+            const char* old = std::getenv(VISA_LIBRARY_VARIABLE);
+            m_bHadValue = old != nullptr;
+            m_strSaved = old != nullptr ? old : "";
+            m_bSaved = true;
+        }
+        if (value != nullptr)
+            setenv(VISA_LIBRARY_VARIABLE, value, 1);
+        else
+            unsetenv(VISA_LIBRARY_VARIABLE);
+    }
+
+private:
+    bool m_bSaved = false;
+    bool m_bHadValue = false;
+    std::string m_strSaved;
+};
+
+TEST_F(ChosenVisa, UnsetOrEmptyKeepsTheUsualNames)
+{
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        Choose(value);
+        const char* storage[2] = {};
+        EXPECT_EQ(VisaLibrarySearchList(storage), g_visaLibraryNames) << (value ? "empty" : "unset");
+        EXPECT_EQ(VisaLibraryChoice(), nullptr);
+    }
+}
+
+TEST_F(ChosenVisa, AChosenLibraryIsTheOnlyName)
+{
+    Choose("/opt/vendor/lib/libvisa.so");
+    const char* storage[2] = {};
+    const char* const* names = VisaLibrarySearchList(storage);
+    ASSERT_NE(names, g_visaLibraryNames);
+    EXPECT_STREQ(names[0], "/opt/vendor/lib/libvisa.so");
+    EXPECT_EQ(names[1], nullptr);
+}
+
+TEST_F(ChosenVisa, ACompleteChoiceServesWithoutAWord)
+{
+    Choose("libfakevisa_other.so");
+    ::testing::internal::CaptureStderr();
+    std::optional<VisaFunctions> functions = CVisaLibrary::Load();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(functions);
+    ExpectFunctionsOf("libfakevisa_other.so", *functions);
+}
+
+struct UnusableChoiceCase {
+    const char* title;
+    const char* choice;
+    const char* reason;
+};
+
+void PrintTo(const UnusableChoiceCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+class UnusableChoice : public ChosenVisa, public ::testing::WithParamInterface<UnusableChoiceCase> {};
+
+// No other VISA takes its place, and standard error tells which one failed.
+TEST_P(UnusableChoice, MeansNoVisaAndIsToldByName)
+{
+    const UnusableChoiceCase& c = GetParam();
+    Choose(c.choice);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(CVisaLibrary::Load());
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find(std::string("\"") + c.choice + "\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find(VISA_LIBRARY_VARIABLE), std::string::npos) << printed;
+    EXPECT_NE(printed.find(c.reason), std::string::npos) << printed;
+}
+
+const UnusableChoiceCase kUnusableChoices[] = {
+    {"Missing", "/nonexistent/libvisa.so.0", "cannot be loaded"},
+    {"MissingByName", "libvisa_absent.so", "cannot be loaded"},
+    {"Incomplete", "libfakevisa_noread.so", "lacks a VISA function"},
+};
+
+INSTANTIATE_TEST_SUITE_P(ChosenVisa, UnusableChoice, ::testing::ValuesIn(kUnusableChoices),
+                         [](const auto& info) { return std::string(info.param.title); });
 
 } // namespace

@@ -239,18 +239,22 @@ def differing_pixels(window_look, picture, top):
 
 
 class Program:
-    def __init__(self, args, display, visa_env=None):
+    """The program on the display; `environment` sets (a value) or removes (None) variables."""
+
+    def __init__(self, path, display, environment=None):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         env.pop("SIMVISA_CONFIG", None)  # the stand-in's default: one simulated R7320
         env.pop("SIMVISA_LOG", None)
-        env.update(visa_env or {})
         self.runtime = tempfile.TemporaryDirectory(prefix="sfp-smoke-")
         env["XDG_RUNTIME_DIR"] = self.runtime.name
-        if args.simvisa:
-            env["LD_LIBRARY_PATH"] = args.simvisa + (":" + env["LD_LIBRARY_PATH"] if env.get("LD_LIBRARY_PATH") else "")
+        for name, value in (environment or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.output = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([args.program], env=env, stdout=self.output, stderr=subprocess.STDOUT,
+        self.process = subprocess.Popen([path], env=env, stdout=self.output, stderr=subprocess.STDOUT,
                                         preexec_fn=die_with_parent)
 
     def running(self):
@@ -329,6 +333,15 @@ TIMEOUT_AT_START_UP = """{"resources": [{"resource": "%s",
   "faults": [{"function": "viRead", "prefix": "FREQ?", "call": 1, "timeout": true}]}]}""" % RESOURCE
 
 
+def program_environment(args, extra):
+    """`extra`, and live: the stand-in VISA's folder first on the library path."""
+    environment = dict(extra or {})
+    if args.simvisa:
+        library_path = os.environ.get("LD_LIBRARY_PATH")
+        environment["LD_LIBRARY_PATH"] = args.simvisa + (":" + library_path if library_path else "")
+    return environment
+
+
 def run_on_private_display(args, visa_env, body):
     """Starts a private Xvfb and the program on it, runs body(server, x, program);
     0 when it passes, 1 (with the program's output) when it fails."""
@@ -339,7 +352,7 @@ def run_on_private_display(args, visa_env, body):
         log("Xvfb on %s" % server.display)
         x = X(server.display, args.timeout)
         x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
-        program = Program(args, server.display, visa_env)
+        program = Program(args.program, server.display, program_environment(args, visa_env))
         body(server, x, program)
         return 0
     except SmokeFailure as failure:

@@ -11,7 +11,14 @@
 
 namespace {
 
-// "x.hlp" -> "x.html" in the program's folder (a name with a folder keeps it).
+bool Exists(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+// "x.hlp" -> "x.html". A name without a folder is looked for in the program's
+// folder, then in the installed help folder beside it (CLASSLIB_HELP_FOLDER, relative
+// to the program's folder); when neither holds it, the program's folder is named.
 std::string ManualPath(const std::string& helpFile)
 {
     std::string path = helpFile;
@@ -19,10 +26,12 @@ std::string ManualPath(const std::string& helpFile)
     if (dot != std::string::npos && strcasecmp(path.c_str() + dot, ".hlp") == 0) {
         path = path.substr(0, dot) + ".html";
     }
-    if (path.find('/') == std::string::npos) {
-        path = classlib::detail::ProgramFolder() + path;
+    if (path.find('/') != std::string::npos) {
+        return path;
     }
-    return path;
+    const std::string besideProgram = classlib::detail::ProgramFolder() + path;
+    const std::string installed = classlib::detail::ProgramRelativeFolder(CLASSLIB_HELP_FOLDER) + path;
+    return !Exists(besideProgram) && Exists(installed) ? installed : besideProgram;
 }
 
 } // namespace
@@ -33,7 +42,7 @@ BOOL WinHelp(HWND, const char* helpFile, UINT, DWORD)
         return FALSE;
     }
     const std::string path = ManualPath(helpFile);
-    const bool exists = QFileInfo::exists(QString::fromStdString(path));
+    const bool exists = Exists(path);
     if (auto* hooks = classlib::detail::Hooks(); hooks != nullptr && hooks->help) {
         hooks->help(path); // recorded, never opened
         return exists ? TRUE : FALSE;

@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace classlib::detail {
@@ -212,6 +213,15 @@ std::string ProgramFolder()
     std::string path(buffer, static_cast<size_t>(n));
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::string ProgramRelativeFolder(const std::string& relative)
+{
+    std::string folder = (std::filesystem::path(ProgramFolder()) / relative).lexically_normal().string();
+    if (folder.empty() || folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
 }
 
 } // namespace classlib::detail

@@ -68,6 +68,11 @@ void SetMainLoopRunning(bool running);
 // Folder of the running program (from /proc/self/exe), with a trailing slash.
 std::string ProgramFolder();
 
+// The folder `relative` to the program's folder, without ".." steps, with a
+// trailing slash: where an installed program's own files lie (its libraries
+// CLASSLIB_LIBRARY_FOLDER, its help CLASSLIB_HELP_FOLDER, both set by the build).
+std::string ProgramRelativeFolder(const std::string& relative);
+
 } // namespace classlib::detail
 
 #endif

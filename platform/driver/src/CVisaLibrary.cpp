@@ -20,7 +20,8 @@ bool CVisaLibrary::Load()
 {
     if (IsLoaded())
         return true;
-    for (const char* const* ppszName = g_visaLibraryNames; *ppszName != nullptr; ++ppszName) {
+    const char* apszChoice[2];
+    for (const char* const* ppszName = VisaLibrarySearchList(apszChoice); *ppszName != nullptr; ++ppszName) {
         void* pHandle = dlopen(*ppszName, RTLD_NOW | RTLD_LOCAL);
         if (pHandle == nullptr)
             continue;

@@ -1,5 +1,6 @@
 // The VISA library the driver talks through, loaded at run time by name from the
-// shared list of VISA library names. The driver never links VISA itself.
+// shared list of VISA library names (or the one library R7320SFP_VISA names). The
+// driver never links VISA itself.
 #ifndef SFP_DRIVER_CVISALIBRARY_H
 #define SFP_DRIVER_CVISALIBRARY_H
 
@@ -27,9 +28,9 @@ public:
     CVisaLibrary(const CVisaLibrary&) = delete;
     CVisaLibrary& operator=(const CVisaLibrary&) = delete;
 
-    // Loads the first library of the list that loads and exports every function
-    // of SFunctions but the optional one. Once loaded it stays loaded; a failed
-    // attempt may be repeated.
+    // Loads the first library of the search list that loads and exports every
+    // function of SFunctions but the optional one. Once loaded it stays loaded; a
+    // failed attempt may be repeated.
     bool Load();
     bool IsLoaded() const { return m_pHandle != nullptr; }
     // Valid only while IsLoaded().

@@ -1,5 +1,7 @@
 #include "visa/VisaLibraryNames.h"
 
+#include <stdlib.h>
+
 /* The names under which VISA implementations install on Linux, most common first.
    On Windows the one name is "VISA32.DLL". */
 const char* const g_visaLibraryNames[] = {
@@ -15,3 +17,19 @@ const char* const g_visaLibraryNames[] = {
 #endif
     0,
 };
+
+const char* VisaLibraryChoice(void)
+{
+    const char* choice = getenv(VISA_LIBRARY_VARIABLE);
+    return choice != 0 && *choice != '\0' ? choice : 0;
+}
+
+const char* const* VisaLibrarySearchList(const char* storage[2])
+{
+    const char* choice = VisaLibraryChoice();
+    if (choice == 0)
+        return g_visaLibraryNames;
+    storage[0] = choice;
+    storage[1] = 0;
+    return storage;
+}
