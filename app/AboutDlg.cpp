@@ -2,9 +2,7 @@
 
 #include "resources/ResourceIds.h"
 
-CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent), m_icon(IDI_APPICON)
-{
-}
+CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent), m_icon(IDI_APPICON) {}
 
 BOOL CAboutDlg::OnInitDialog()
 {

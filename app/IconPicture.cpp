@@ -7,9 +7,7 @@ BEGIN_MESSAGE_MAP(CIconPicture, CStatic)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CIconPicture::CIconPicture(UINT iconId) : m_nIconId(iconId)
-{
-}
+CIconPicture::CIconPicture(UINT iconId) : m_nIconId(iconId) {}
 
 void CIconPicture::OnPaint()
 {

@@ -23,14 +23,10 @@ constexpr int kSelfTestBufferSize = 320;
 
 // The Panels menu's items, in the order UncheckPanelMenu clears them.
 constexpr std::array<UINT, 7> kPanelCommands = {
-    ID_PANELS_MAIN, ID_PANELS_STATUS, ID_PANELS_AM, ID_PANELS_BURST,
-    ID_PANELS_FM, ID_PANELS_SWEEP, ID_PANELS_FSK,
+    ID_PANELS_MAIN, ID_PANELS_STATUS, ID_PANELS_AM, ID_PANELS_BURST, ID_PANELS_FM, ID_PANELS_SWEEP, ID_PANELS_FSK,
 };
 
-CInstrument& Instrument()
-{
-    return *GetSfpApp()->m_pInstrument;
-}
+CInstrument& Instrument() { return *GetSfpApp()->m_pInstrument; }
 
 } // namespace
 
@@ -59,8 +55,8 @@ CMainWnd::CMainWnd()
     const int left = (desktop.Width() - kInitialWidth) / 2;
     const int top = (desktop.Height() - kInitialHeight) / 2;
     const CRect rect(left, top, left + kInitialWidth, top + kInitialHeight);
-    Create(nullptr, LoadResourceString(IDS_MAIN_WINDOW_TITLE).c_str(),
-           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, rect, nullptr, IDR_MAINFRAME);
+    Create(nullptr, LoadResourceString(IDS_MAIN_WINDOW_TITLE).c_str(), WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, rect,
+           nullptr, IDR_MAINFRAME);
 }
 
 void CMainWnd::Initialize()
@@ -108,15 +104,9 @@ void CMainWnd::RefreshAfter(void (CInstrument::*operation)())
     }
 }
 
-void CMainWnd::OnReset()
-{
-    RefreshAfter(&CInstrument::Reset);
-}
+void CMainWnd::OnReset() { RefreshAfter(&CInstrument::Reset); }
 
-void CMainWnd::OnSync()
-{
-    RefreshAfter(&CInstrument::SyncAll);
-}
+void CMainWnd::OnSync() { RefreshAfter(&CInstrument::SyncAll); }
 
 void CMainWnd::OnSelfTest()
 {
@@ -134,10 +124,7 @@ void CMainWnd::OnSelfTest()
     MessageBox(text, "Orvik R7320 Self Test", MB_OK);
 }
 
-void CMainWnd::OnExit()
-{
-    DestroyWindow();
-}
+void CMainWnd::OnExit() { DestroyWindow(); }
 
 void CMainWnd::OnHelpContents()
 {
@@ -146,40 +133,19 @@ void CMainWnd::OnHelpContents()
     }
 }
 
-void CMainWnd::OnMainPanel()
-{
-    SwitchPanel(ID_PANELS_MAIN, IDS_MAIN_PANEL);
-}
+void CMainWnd::OnMainPanel() { SwitchPanel(ID_PANELS_MAIN, IDS_MAIN_PANEL); }
 
-void CMainWnd::OnStatusPanel()
-{
-    SwitchPanel(ID_PANELS_STATUS, IDS_STATUS_PANEL);
-}
+void CMainWnd::OnStatusPanel() { SwitchPanel(ID_PANELS_STATUS, IDS_STATUS_PANEL); }
 
-void CMainWnd::OnAmPanel()
-{
-    SwitchPanel(ID_PANELS_AM, IDS_AM_PANEL);
-}
+void CMainWnd::OnAmPanel() { SwitchPanel(ID_PANELS_AM, IDS_AM_PANEL); }
 
-void CMainWnd::OnBmPanel()
-{
-    SwitchPanel(ID_PANELS_BURST, IDS_BURST_PANEL);
-}
+void CMainWnd::OnBmPanel() { SwitchPanel(ID_PANELS_BURST, IDS_BURST_PANEL); }
 
-void CMainWnd::OnFmPanel()
-{
-    SwitchPanel(ID_PANELS_FM, IDS_FM_PANEL);
-}
+void CMainWnd::OnFmPanel() { SwitchPanel(ID_PANELS_FM, IDS_FM_PANEL); }
 
-void CMainWnd::OnSweepPanel()
-{
-    SwitchPanel(ID_PANELS_SWEEP, IDS_SWEEP_PANEL);
-}
+void CMainWnd::OnSweepPanel() { SwitchPanel(ID_PANELS_SWEEP, IDS_SWEEP_PANEL); }
 
-void CMainWnd::OnFskPanel()
-{
-    SwitchPanel(ID_PANELS_FSK, IDS_FSK_PANEL);
-}
+void CMainWnd::OnFskPanel() { SwitchPanel(ID_PANELS_FSK, IDS_FSK_PANEL); }
 
 void CMainWnd::SwitchPanel(UINT commandId, UINT nameId)
 {

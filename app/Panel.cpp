@@ -4,17 +4,11 @@
 
 IMPLEMENT_DYNAMIC(CPanel, CSFPObject)
 
-CPanel::CPanel(UINT nameId) : CSFPObject(nameId)
-{
-}
+CPanel::CPanel(UINT nameId) : CSFPObject(nameId) {}
 
-void CPanel::Update()
-{
-}
+void CPanel::Update() {}
 
-void CPanel::Create()
-{
-}
+void CPanel::Create() {}
 
 void CPanel::Destroy()
 {
@@ -25,6 +19,4 @@ void CPanel::Destroy()
     }
 }
 
-void CPanel::OnTick()
-{
-}
+void CPanel::OnTick() {}

@@ -4,8 +4,6 @@
 
 IMPLEMENT_DYNAMIC(CSFPObject, CObject)
 
-CSFPObject::CSFPObject(UINT nameId) : m_strName(LoadResourceString(nameId))
-{
-}
+CSFPObject::CSFPObject(UINT nameId) : m_strName(LoadResourceString(nameId)) {}
 
 CSFPObject::~CSFPObject() = default;

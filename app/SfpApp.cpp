@@ -27,35 +27,17 @@ int CSfpApp::ExitInstance()
     return CWinApp::ExitInstance();
 }
 
-bool CSfpApp::IsLive() const
-{
-    return m_pInstrument != nullptr && m_pInstrument->IsLive() == 1;
-}
+bool CSfpApp::IsLive() const { return m_pInstrument != nullptr && m_pInstrument->IsLive() == 1; }
 
-int CSfpApp::GetSlot() const
-{
-    return IsLive() ? m_nSlot : -1;
-}
+int CSfpApp::GetSlot() const { return IsLive() ? m_nSlot : -1; }
 
-int CSfpApp::GetLogicalAddress() const
-{
-    return IsLive() ? m_nLogicalAddress : -1;
-}
+int CSfpApp::GetLogicalAddress() const { return IsLive() ? m_nLogicalAddress : -1; }
 
-std::string CSfpApp::GetResourceName() const
-{
-    return IsLive() ? m_strResourceName : std::string("Addr Unknown");
-}
+std::string CSfpApp::GetResourceName() const { return IsLive() ? m_strResourceName : std::string("Addr Unknown"); }
 
-short CSfpApp::GetInterfaceType() const
-{
-    return IsLive() ? m_nInterfaceType : static_cast<short>(0);
-}
+short CSfpApp::GetInterfaceType() const { return IsLive() ? m_nInterfaceType : static_cast<short>(0); }
 
-void CSfpApp::AddPanel(CPanel* pPanel)
-{
-    m_panelList.push_back(pPanel);
-}
+void CSfpApp::AddPanel(CPanel* pPanel) { m_panelList.push_back(pPanel); }
 
 CPanel* CSfpApp::FindPanel(const std::string& name) const
 {
@@ -79,7 +61,4 @@ void CSfpApp::Cleanup()
     m_pInstrument = nullptr;
 }
 
-CSfpApp* GetSfpApp()
-{
-    return static_cast<CSfpApp*>(AfxGetApp());
-}
+CSfpApp* GetSfpApp() { return static_cast<CSfpApp*>(AfxGetApp()); }

@@ -16,8 +16,8 @@ namespace bench {
 
 struct MemoryActions {
     std::function<void()> switchOnce; // one panel switch (of seven in turn), or what stands for it
-    std::function<void()> boxOnce;    // one message box, answered
-    std::function<void()> done;       // after the figures are printed
+    std::function<void()> boxOnce; // one message box, answered
+    std::function<void()> done; // after the figures are printed
 };
 
 // Starts the measurement; it runs from the event loop, which must be running

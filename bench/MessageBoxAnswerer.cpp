@@ -5,10 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-MessageBoxAnswerer::MessageBoxAnswerer()
-{
-    QCoreApplication::instance()->installEventFilter(this);
-}
+MessageBoxAnswerer::MessageBoxAnswerer() { QCoreApplication::instance()->installEventFilter(this); }
 
 MessageBoxAnswerer::~MessageBoxAnswerer()
 {

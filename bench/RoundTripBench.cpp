@@ -26,11 +26,14 @@ constexpr int kSyncRepetitions = 15;
 
 // What SyncAll asks, in its order: the modes first, then every other setting.
 const std::vector<const char*> kSyncAllQueries = {
-    "FUNC?", "FREQ?", "AM:STAT?", "FM:STAT?", "SWE:STAT?", "BM:STAT?", "FSK:STAT?",
-    "VOLT:UNIT VPP;:VOLT?", "VOLT:OFFS?", "PULS:DCYC?", "OUTP:LOAD?", "AM:SOUR?", "FM:INT:FUNC?",
-    "AM:INT:FUNC?", "FM:INT:FREQ?", "AM:INT:FREQ?", "FM:DEV?", "AM:DEPT?", "SWE:TIME?", "FREQ:STAR?",
-    "FREQ:STOP?", "SWE:SPAC?", "TRIG:SOUR?", "FUNC:USER?", "BM:SOUR?", "BM:NCYC?", "BM:PHAS?",
-    "BM:INT:RATE?", "TRIG:SLOP?", "FSK:FREQ?", "FSK:SOUR?", "FSK:INT:RATE?",
+    "FUNC?",        "FREQ?",        "AM:STAT?",     "FM:STAT?",
+    "SWE:STAT?",    "BM:STAT?",     "FSK:STAT?",    "VOLT:UNIT VPP;:VOLT?",
+    "VOLT:OFFS?",   "PULS:DCYC?",   "OUTP:LOAD?",   "AM:SOUR?",
+    "FM:INT:FUNC?", "AM:INT:FUNC?", "FM:INT:FREQ?", "AM:INT:FREQ?",
+    "FM:DEV?",      "AM:DEPT?",     "SWE:TIME?",    "FREQ:STAR?",
+    "FREQ:STOP?",   "SWE:SPAC?",    "TRIG:SOUR?",   "FUNC:USER?",
+    "BM:SOUR?",     "BM:NCYC?",     "BM:PHAS?",     "BM:INT:RATE?",
+    "TRIG:SLOP?",   "FSK:FREQ?",    "FSK:SOUR?",    "FSK:INT:RATE?",
 };
 
 [[noreturn]] void Fail(const std::string& what)
@@ -78,8 +81,8 @@ int main()
         Fail("cannot open " + resource + " (is the stand-in VISA on LD_LIBRARY_PATH?)");
     }
     auto queryReal = reinterpret_cast<decltype(&::cvr7320_cmdReal64_Q)>(GetProcAddress(library, "cvr7320_cmdReal64_Q"));
-    auto detectErrors
-        = reinterpret_cast<DriverErrorQueryDetectFunction>(GetProcAddress(library, "cvr7320_errorQueryDetect"));
+    auto detectErrors =
+        reinterpret_cast<DriverErrorQueryDetectFunction>(GetProcAddress(library, "cvr7320_errorQueryDetect"));
     auto driverQuery = [&] {
         ViReal64 frequency = 0;
         if (queryReal(*session, "FREQ?", &frequency) < VI_SUCCESS) {
@@ -130,8 +133,8 @@ int main()
     simulator.Wait();
 
     std::printf("queries %d\nrepetitions %d\n", queries, kRepetitions);
-    std::printf("query_driver_us %.2f\nquery_driver_nodetect_us %.2f\nquery_plain_us %.2f\n",
-                bench::Median(detected), bench::Median(undetected), bench::Median(plain));
+    std::printf("query_driver_us %.2f\nquery_driver_nodetect_us %.2f\nquery_plain_us %.2f\n", bench::Median(detected),
+                bench::Median(undetected), bench::Median(plain));
     std::printf("syncall_queries %zu\nsyncall_driver_us %.1f\nsyncall_plain_us %.1f\n", kSyncAllQueries.size(),
                 bench::Median(syncAll), bench::Median(plainSync));
     return 0;

@@ -156,7 +156,7 @@ private:
     }
 
     // The seven Panels items in turn.
-    static constexpr UINT kPanels[] = {ID_PANELS_MAIN, ID_PANELS_STATUS, ID_PANELS_AM,   ID_PANELS_BURST,
+    static constexpr UINT kPanels[] = {ID_PANELS_MAIN, ID_PANELS_STATUS, ID_PANELS_AM, ID_PANELS_BURST,
                                        ID_PANELS_FM,   ID_PANELS_SWEEP,  ID_PANELS_FSK};
     static constexpr std::size_t kBurstPanel = 3;
 

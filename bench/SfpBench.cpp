@@ -115,17 +115,13 @@ std::string Ratio(double value, double reference)
     return text;
 }
 
-void Row(const std::string& what, double value, const char* unit, const std::string& referenceName,
-         double reference)
+void Row(const std::string& what, double value, const char* unit, const std::string& referenceName, double reference)
 {
-    std::printf("  %-44s %10.2f %-5s %-28s %10.2f %-5s ratio %s\n", what.c_str(), value, unit,
-                referenceName.c_str(), reference, unit, Ratio(value, reference).c_str());
+    std::printf("  %-44s %10.2f %-5s %-28s %10.2f %-5s ratio %s\n", what.c_str(), value, unit, referenceName.c_str(),
+                reference, unit, Ratio(value, reference).c_str());
 }
 
-void WriteFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 // ---------------------------------------------------------------- start-up
 
@@ -190,8 +186,8 @@ void RoundTrip()
     const double plain = Number(figures, "query_plain_us");
     std::printf("\nSCPI round trip to r7320-sim on loopback (median of %.0f repetitions of %.0f queries)\n",
                 Number(figures, "repetitions"), Number(figures, "queries"));
-    Row("\"FREQ?\": driver + stand-in VISA SOCKET", Number(figures, "query_driver_us"), "us",
-        "plain C socket client", plain);
+    Row("\"FREQ?\": driver + stand-in VISA SOCKET", Number(figures, "query_driver_us"), "us", "plain C socket client",
+        plain);
     Row("  the same without error detection", Number(figures, "query_driver_nodetect_us"), "us",
         "plain C socket client", plain);
     char what[64];
@@ -243,8 +239,8 @@ void Idle()
                                                                  {"LD_LIBRARY_PATH", g_simvisa},
                                                                  {"SIMVISA_CONFIG", config},
                                                                  {"SIMVISA_LOG", log}}));
-    const Figures reference = FiguresOf(
-        RunProbe("bench_qt_reference", {{"SFP_PROBE_MODE", "idle"}, {"SFP_PROBE_IDLE_SECONDS", seconds}}));
+    const Figures reference =
+        FiguresOf(RunProbe("bench_qt_reference", {{"SFP_PROBE_MODE", "idle"}, {"SFP_PROBE_IDLE_SECONDS", seconds}}));
     std::remove(config.c_str());
     std::remove(log.c_str());
 
@@ -253,8 +249,8 @@ void Idle()
     }
     const double window = Number(program, "window_s");
     const double referenceWakeups = Number(reference, "idle_wakeups") / Number(reference, "window_s");
-    std::printf("\nIdle, live: %.1f s of the message loop before and after the first error report (\"%s\")\n",
-                window, program.at("report").c_str());
+    std::printf("\nIdle, live: %.1f s of the message loop before and after the first error report (\"%s\")\n", window,
+                program.at("report").c_str());
     Row("wake-ups/s before the first error report", Number(program, "before_wakeups") / window, "/s",
         "bare Qt window, idle", referenceWakeups);
     Row("wake-ups/s after it (design: + 1/s, timer 1)", Number(program, "after_wakeups") / window, "/s",

@@ -28,11 +28,11 @@ constexpr int kAmStateButton = 1076;
 constexpr int kSpinRepeats = 40;
 
 // What the design sends for each action.
-constexpr int kSyncAllQueries = 7 + 25;            // SyncModes, then every other setting
-constexpr int kStartUp = 1 + kSyncAllQueries;      // the device clear, then SyncAll
-constexpr int kCommittedValue = 1 + 2;             // the value, its read-back and the duty cycle's
-constexpr int kPanelSwitch = 0;                    // refilled from the cache
-constexpr int kModeToggle = 1 + 7;                 // the state, then SyncModes
+constexpr int kSyncAllQueries = 7 + 25; // SyncModes, then every other setting
+constexpr int kStartUp = 1 + kSyncAllQueries; // the device clear, then SyncAll
+constexpr int kCommittedValue = 1 + 2; // the value, its read-back and the duty cycle's
+constexpr int kPanelSwitch = 0; // refilled from the cache
+constexpr int kModeToggle = 1 + 7; // the state, then SyncModes
 
 // The messages written to any resource since the last look.
 std::vector<std::string> NewWrites(SimVisaLogTail& log)

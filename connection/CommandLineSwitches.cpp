@@ -5,10 +5,7 @@
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string ToLowerCase(std::string text)
 {
@@ -26,8 +23,7 @@ std::string ToUpperCase(std::string text)
 
 } // namespace
 
-CCommandLineSwitches::CCommandLineSwitches(const std::string& commandLine)
-    : m_strSearched(ToLowerCase(commandLine))
+CCommandLineSwitches::CCommandLineSwitches(const std::string& commandLine) : m_strSearched(ToLowerCase(commandLine))
 {
     std::size_t at = m_strSearched.find("/a");
     if (at == std::string::npos)
@@ -35,8 +31,8 @@ CCommandLineSwitches::CCommandLineSwitches(const std::string& commandLine)
     if (at == std::string::npos)
         return;
 
-    const auto begin = std::find_if_not(m_strSearched.begin() + static_cast<std::ptrdiff_t>(at + 2),
-                                        m_strSearched.end(), IsBlank);
+    const auto begin =
+        std::find_if_not(m_strSearched.begin() + static_cast<std::ptrdiff_t>(at + 2), m_strSearched.end(), IsBlank);
     const auto end = std::find_if(begin, m_strSearched.end(), IsBlank);
     m_explicitResource = ToUpperCase(std::string(begin, end));
     std::fill(begin, end, ' ');
@@ -44,6 +40,6 @@ CCommandLineSwitches::CCommandLineSwitches(const std::string& commandLine)
 
 bool CCommandLineSwitches::Has(char letter) const
 {
-    return m_strSearched.find(std::string{'/', letter}) != std::string::npos
-        || m_strSearched.find(std::string{'-', letter}) != std::string::npos;
+    return m_strSearched.find(std::string{'/', letter}) != std::string::npos ||
+           m_strSearched.find(std::string{'-', letter}) != std::string::npos;
 }

@@ -11,14 +11,14 @@
 struct ChosenResource {
     std::string resourceName;
     int slot = -1;
-    int logicalAddress = -1;            // or the GPIB address code
+    int logicalAddress = -1; // or the GPIB address code
     std::optional<short> interfaceType; // nothing when it could not be read
 };
 
 struct ConnectionOutcome {
-    UINT messageId = 0;                  // string-table entry to show; 0 for none
+    UINT messageId = 0; // string-table entry to show; 0 for none
     std::optional<ChosenResource> chosen; // nothing: run non-live
-    HMODULE driverLibrary = nullptr;     // loaded whenever a resource was chosen
+    HMODULE driverLibrary = nullptr; // loaded whenever a resource was chosen
 };
 
 #endif

@@ -10,7 +10,8 @@ ConnectionServices SystemConnectionServices(CWnd* dialogOwner)
     ConnectionServices services;
     services.loadVisa = [] { return CVisaLibrary::Load(); };
     services.loadDriver = [] { return CDriverLibrary::Load(); };
-    services.chooseInstrument = [dialogOwner](const std::vector<std::string>& candidates) -> std::optional<std::string> {
+    services.chooseInstrument =
+        [dialogOwner](const std::vector<std::string>& candidates) -> std::optional<std::string> {
         CSelectInstrumentDlg dialog(dialogOwner, candidates);
         if (dialog.DoModal() != IDOK)
             return std::nullopt;

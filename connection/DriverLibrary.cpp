@@ -19,8 +19,8 @@ std::optional<ViSession> CDriverLibrary::OpenSession(HMODULE library, const std:
         return std::nullopt;
     auto init = reinterpret_cast<DriverInitFunction>(GetProcAddress(library, "cvr7320_init"));
     auto timeOut = reinterpret_cast<DriverTimeOutFunction>(GetProcAddress(library, "cvr7320_timeOut"));
-    auto errorQueryDetect
-        = reinterpret_cast<DriverErrorQueryDetectFunction>(GetProcAddress(library, "cvr7320_errorQueryDetect"));
+    auto errorQueryDetect =
+        reinterpret_cast<DriverErrorQueryDetectFunction>(GetProcAddress(library, "cvr7320_errorQueryDetect"));
     if (init == nullptr || timeOut == nullptr || errorQueryDetect == nullptr)
         return std::nullopt;
 

@@ -56,8 +56,7 @@ ConnectionOutcome CInstrumentConnector::Connect() const
     std::optional<std::string> resourceName = m_switches.ExplicitResource();
     if (!resourceName) {
         bool acceptAll = m_switches.Has('n');
-        std::vector<std::string> candidates
-            = CInstrumentSearch(*visa, resourceManager, acceptAll).FindCandidates();
+        std::vector<std::string> candidates = CInstrumentSearch(*visa, resourceManager, acceptAll).FindCandidates();
         if (candidates.empty())
             return NonLive(IDS_NO_INSTRUMENT);
         resourceName = ChooseFrom(candidates);
@@ -105,8 +104,8 @@ ChosenResource CInstrumentConnector::ReadAddress(const VisaFunctions& visa, ViSe
         // A GPIB instrument: its primary and secondary address as one code.
         ViUInt16 primary = 0;
         ViUInt16 secondary = 0;
-        if (GetAttribute16(visa, session, VI_ATTR_GPIB_PRIMARY_ADDR, primary) == VI_SUCCESS
-            && GetAttribute16(visa, session, VI_ATTR_GPIB_SECONDARY_ADDR, secondary) == VI_SUCCESS)
+        if (GetAttribute16(visa, session, VI_ATTR_GPIB_PRIMARY_ADDR, primary) == VI_SUCCESS &&
+            GetAttribute16(visa, session, VI_ATTR_GPIB_SECONDARY_ADDR, secondary) == VI_SUCCESS)
             chosen.logicalAddress = (primary + 100) * 100 + secondary;
     }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr ViUInt16 kManufacturerId = 0xFFF;  // 4095
-constexpr ViUInt16 kModelCode = 0x244;       // 580, in the low 12 bits
+constexpr ViUInt16 kManufacturerId = 0xFFF; // 4095
+constexpr ViUInt16 kModelCode = 0x244; // 580, in the low 12 bits
 constexpr ViUInt16 kModelCodeMask = 0xFFF;
 constexpr ViUInt32 kMaxReplyLength = 100;
 constexpr std::size_t kCandidateGrowth = 10;
@@ -77,13 +77,10 @@ bool CInstrumentSearch::Accepts(ViSession session) const
     if (m_bAcceptAll)
         return true;
     switch (interfaceType) {
-    case VI_INTF_GPIB:
-        return RepliesAsR7320(session);
+    case VI_INTF_GPIB: return RepliesAsR7320(session);
     case VI_INTF_VXI:
-    case VI_INTF_GPIB_VXI:
-        return ReportsR7320Ids(session);
-    default:
-        return false;
+    case VI_INTF_GPIB_VXI: return ReportsR7320Ids(session);
+    default: return false;
     }
 }
 

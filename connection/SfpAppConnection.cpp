@@ -7,10 +7,7 @@
 #include "instrument/DriverInstrument.h"
 #include "instrument/SimulatedInstrument.h"
 
-void CSfpApp::ConnectInstrument()
-{
-    RunConnectionStep(*this, SystemConnectionServices(m_pMainWnd));
-}
+void CSfpApp::ConnectInstrument() { RunConnectionStep(*this, SystemConnectionServices(m_pMainWnd)); }
 
 void CSfpApp::OpenDriverSession(const std::string& resourceName, HMODULE driverLibrary)
 {

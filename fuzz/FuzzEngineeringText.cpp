@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)FormatPlain(parsed, format, unit, allowInfinity);
     // Only digits give a value: words for infinity or not-a-number, hexadecimal
     // letters and the like read as 0, and the one word allowed, "INF", as 9.9e37.
-    if (text.find_first_of("0123456789") == std::string::npos && parsed != 0.0
-        && !(allowInfinity && parsed == kInfiniteCount)) {
+    if (text.find_first_of("0123456789") == std::string::npos && parsed != 0.0 &&
+        !(allowInfinity && parsed == kInfiniteCount)) {
         std::abort();
     }
     CheckRoundTrip(parsed, unit);

@@ -89,10 +89,7 @@ DriverEntryPoints FakeDriver()
     return e;
 }
 
-bool OneOf(int value, int low, int high, int previous)
-{
-    return (value >= low && value <= high) || value == previous;
-}
+bool OneOf(int value, int low, int high, int previous) { return (value >= low && value <= high) || value == previous; }
 
 void Require(bool condition)
 {
@@ -105,21 +102,57 @@ void Require(bool condition)
 void QueryAndCheck(CDriverInstrument& instrument, int which)
 {
     switch (which % 16) {
-    case 0: { const short old = instrument.GetFunction(0); Require(OneOf(instrument.GetFunction(1), 0, 6, old)); break; }
-    case 1: { const short old = instrument.GetAmFunction(0); Require(OneOf(instrument.GetAmFunction(1), 0, 5, old)); break; }
-    case 2: { const short old = instrument.GetFmFunction(0); Require(OneOf(instrument.GetFmFunction(1), 0, 5, old)); break; }
-    case 3: { const short old = instrument.GetAmSource(0); Require(OneOf(instrument.GetAmSource(1), 0, 1, old)); break; }
-    case 4: { const short old = instrument.GetSweepSpacing(0); Require(OneOf(instrument.GetSweepSpacing(1), 0, 1, old)); break; }
-    case 5: { const short old = instrument.GetBurstSource(0); Require(OneOf(instrument.GetBurstSource(1), 0, 1, old)); break; }
-    case 6: { const short old = instrument.GetFskSource(0); Require(OneOf(instrument.GetFskSource(1), 0, 1, old)); break; }
-    case 7: { const short old = instrument.GetTriggerSlope(0); Require(OneOf(instrument.GetTriggerSlope(1), 0, 1, old)); break; }
+    case 0: {
+        const short old = instrument.GetFunction(0);
+        Require(OneOf(instrument.GetFunction(1), 0, 6, old));
+        break;
+    }
+    case 1: {
+        const short old = instrument.GetAmFunction(0);
+        Require(OneOf(instrument.GetAmFunction(1), 0, 5, old));
+        break;
+    }
+    case 2: {
+        const short old = instrument.GetFmFunction(0);
+        Require(OneOf(instrument.GetFmFunction(1), 0, 5, old));
+        break;
+    }
+    case 3: {
+        const short old = instrument.GetAmSource(0);
+        Require(OneOf(instrument.GetAmSource(1), 0, 1, old));
+        break;
+    }
+    case 4: {
+        const short old = instrument.GetSweepSpacing(0);
+        Require(OneOf(instrument.GetSweepSpacing(1), 0, 1, old));
+        break;
+    }
+    case 5: {
+        const short old = instrument.GetBurstSource(0);
+        Require(OneOf(instrument.GetBurstSource(1), 0, 1, old));
+        break;
+    }
+    case 6: {
+        const short old = instrument.GetFskSource(0);
+        Require(OneOf(instrument.GetFskSource(1), 0, 1, old));
+        break;
+    }
+    case 7: {
+        const short old = instrument.GetTriggerSlope(0);
+        Require(OneOf(instrument.GetTriggerSlope(1), 0, 1, old));
+        break;
+    }
     case 8: {
         // B, E, I give 0..2; "TTLT0".."TTLT7" give 3..10; anything else keeps the cache.
         const short old = instrument.GetTriggerSource(0);
         Require(OneOf(instrument.GetTriggerSource(1), 0, 10, old));
         break;
     }
-    case 9: { const short old = instrument.GetOutputLoad(0); Require(OneOf(instrument.GetOutputLoad(1), 0, 1, old)); break; }
+    case 9: {
+        const short old = instrument.GetOutputLoad(0);
+        Require(OneOf(instrument.GetOutputLoad(1), 0, 1, old));
+        break;
+    }
     case 10: {
         // Above 50001 means infinite (0); a count below 0 is refused; anything else
         // is the reply truncated.

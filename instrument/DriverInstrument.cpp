@@ -14,13 +14,13 @@
 
 namespace {
 
-constexpr std::size_t kCommandSize = 32;        // composed commands
-constexpr std::size_t kReplySize = 32;          // keyword and user waveform replies
+constexpr std::size_t kCommandSize = 32; // composed commands
+constexpr std::size_t kReplySize = 32; // keyword and user waveform replies
 constexpr ViInt32 kReplyLength = 31;
-constexpr std::size_t kOptionsReplySize = 16;   // "*OPT?"
+constexpr std::size_t kOptionsReplySize = 16; // "*OPT?"
 constexpr ViInt32 kOptionsReplyLength = 15;
 constexpr std::size_t kDriverMessageSize = 256; // self-test and error-queue texts
-constexpr std::size_t kSelfTestTextSize = 264;  // smallest self-test buffer a caller passes
+constexpr std::size_t kSelfTestTextSize = 264; // smallest self-test buffer a caller passes
 constexpr std::size_t kLongestUserWaveformName = kCommandSize - sizeof("FUNC:USER "); // 21
 constexpr short kPhaseUnlockedBit = 0x40;
 
@@ -71,8 +71,7 @@ std::optional<short> DecodeFunction(std::string_view reply, bool withDc)
     if (reply.empty())
         return std::nullopt;
     switch (reply[0]) {
-    case 'D':
-        return withDc ? std::optional<short>(kDcFunction) : std::nullopt;
+    case 'D': return withDc ? std::optional<short>(kDcFunction) : std::nullopt;
     case 'N': return 4;
     case 'R': return 3;
     case 'T': return 2;
@@ -85,8 +84,7 @@ std::optional<short> DecodeFunction(std::string_view reply, bool withDc)
         if (reply[1] == 'Q')
             return 1;
         return std::nullopt;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -104,8 +102,7 @@ std::optional<short> DecodeTriggerSource(std::string_view reply)
         if (reply.size() < 5 || reply[4] < '0' || reply[4] > '7')
             return std::nullopt;
         return static_cast<short>(reply[4] - 45);
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -167,10 +164,7 @@ void CDriverInstrument::Construct()
     m_nLastStatus = 0;
 }
 
-CDriverInstrument::~CDriverInstrument()
-{
-    Close();
-}
+CDriverInstrument::~CDriverInstrument() { Close(); }
 
 template <typename Call>
 void CDriverInstrument::Guarded(Call call)
@@ -204,10 +198,7 @@ void CDriverInstrument::SendKeyword(const char* prefix, const char* keyword)
     SendCommand(command);
 }
 
-void CDriverInstrument::SendState(const char* prefix, short state)
-{
-    SendKeyword(prefix, OnOff(state));
-}
+void CDriverInstrument::SendState(const char* prefix, short state) { SendKeyword(prefix, OnOff(state)); }
 
 double CDriverInstrument::QueryNumber(const char* query, ReplyRange range)
 {
@@ -346,10 +337,7 @@ void CDriverInstrument::DeviceClear()
     m_nBusy = 0;
 }
 
-void CDriverInstrument::Close()
-{
-    m_entryPoints.close(m_nSession);
-}
+void CDriverInstrument::Close() { m_entryPoints.close(m_nSession); }
 
 short CDriverInstrument::ReadStatusByte()
 {
@@ -655,10 +643,7 @@ void CDriverInstrument::SetAmState(short state)
     m_nAmState = state;
 }
 
-short CDriverInstrument::GetAmState(short fromInstrument)
-{
-    return QueryState("AM:STAT?", m_nAmState, fromInstrument);
-}
+short CDriverInstrument::GetAmState(short fromInstrument) { return QueryState("AM:STAT?", m_nAmState, fromInstrument); }
 
 void CDriverInstrument::SetFmState(short state)
 {
@@ -666,10 +651,7 @@ void CDriverInstrument::SetFmState(short state)
     m_nFmState = state;
 }
 
-short CDriverInstrument::GetFmState(short fromInstrument)
-{
-    return QueryState("FM:STAT?", m_nFmState, fromInstrument);
-}
+short CDriverInstrument::GetFmState(short fromInstrument) { return QueryState("FM:STAT?", m_nFmState, fromInstrument); }
 
 void CDriverInstrument::SetOutputLoad(short load)
 {

@@ -30,10 +30,7 @@ void ShowMessage(const std::string& text, bool beep)
 }
 
 // A status without a procedure of its own: its VISA text, or "API failure.".
-void ShowFailure(int status)
-{
-    ShowMessage(LoadResourceString(VisaStatusMessageId(status)), true);
-}
+void ShowFailure(int status) { ShowMessage(LoadResourceString(VisaStatusMessageId(status)), true); }
 
 // An error query that failed inside the drain. A time-out was shown by the
 // query itself; anything else would otherwise pass without a word while the
@@ -90,9 +87,7 @@ void ReportInstrumentError(int status)
     CInstrument* instrument = app != nullptr ? app->m_pInstrument : nullptr;
 
     switch (status) {
-    case SFP_STATUS_BUSY:
-        ShowMessage(LoadResourceString(IDS_TOO_FAST), false);
-        break;
+    case SFP_STATUS_BUSY: ShowMessage(LoadResourceString(IDS_TOO_FAST), false); break;
     case SFP_STATUS_INSTRUMENT_ERROR:
         if (instrument != nullptr)
             DrainErrorQueue(*instrument, errorFormat);
@@ -102,9 +97,7 @@ void ReportInstrumentError(int status)
             instrument->DeviceClear();
         ShowMessage(LoadResourceString(IDS_TIME_OUT), false);
         break;
-    default:
-        ShowFailure(status);
-        break;
+    default: ShowFailure(status); break;
     }
 
     if (mainWnd != nullptr)

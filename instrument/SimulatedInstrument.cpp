@@ -8,7 +8,7 @@
 namespace {
 // Smallest self-test buffer a caller passes.
 constexpr std::size_t kSelfTestTextSize = 264;
-}
+} // namespace
 
 CSimulatedInstrument::CSimulatedInstrument()
 {

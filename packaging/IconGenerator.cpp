@@ -34,8 +34,9 @@ std::vector<unsigned char> SmoothIcon(int size)
             int red = 0, green = 0, blue = 0, inked = 0;
             for (int dy = 0; dy < kOversampling; ++dy) {
                 for (int dx = 0; dx < kOversampling; ++dx) {
-                    const COLORREF pixel = large.pixels[static_cast<size_t>(y * kOversampling + dy) * large.width
-                                                        + x * kOversampling + dx];
+                    const COLORREF pixel =
+                        large
+                            .pixels[static_cast<size_t>(y * kOversampling + dy) * large.width + x * kOversampling + dx];
                     if (pixel == app_icon::kBackground)
                         continue;
                     red += GetRValue(pixel);
@@ -81,8 +82,8 @@ std::string Colour(COLORREF colour)
 std::string Rect(const app_icon::Box& box, COLORREF colour)
 {
     std::ostringstream out;
-    out << "  <rect x=\"" << box.x << "\" y=\"" << box.y << "\" width=\"" << box.width << "\" height=\""
-        << box.height << "\" fill=\"" << Colour(colour) << "\"/>\n";
+    out << "  <rect x=\"" << box.x << "\" y=\"" << box.y << "\" width=\"" << box.width << "\" height=\"" << box.height
+        << "\" fill=\"" << Colour(colour) << "\"/>\n";
     return out.str();
 }
 
@@ -116,9 +117,9 @@ bool WriteSvg(const std::filesystem::path& path)
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kGrid << "\" height=\"" << kGrid
         << "\" viewBox=\"0 0 " << kGrid << " " << kGrid << "\">\n"
-        << Rect(kTile, kBorderColor) << Rect(inner, kTileColor) << Rect(kAxis, kAxisColor)
-        << "  <path d=\"" << WavePath(kWave) << "\" fill=\"none\" stroke=\"" << Colour(kWaveColor)
-        << "\" stroke-width=\"" << 2 * kWave.halfWidth << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
+        << Rect(kTile, kBorderColor) << Rect(inner, kTileColor) << Rect(kAxis, kAxisColor) << "  <path d=\""
+        << WavePath(kWave) << "\" fill=\"none\" stroke=\"" << Colour(kWaveColor) << "\" stroke-width=\""
+        << 2 * kWave.halfWidth << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>\n"
         << "</svg>\n";
     out.close();
     if (!out)

@@ -19,42 +19,54 @@ constexpr UINT kFrequencySpin = 1075;
 constexpr UINT kStateButton = 1076;
 
 SFP_BEGIN_TABLES
-const CPanelTables kAmTables = {
-    .fields = {
-        {
-            .editId = kFrequencyEdit, .spinId = kFrequencySpin, .unit = "Hz", .placeholder = 100,
-            .access = Access<&CInstrument::GetAmFrequency, &CInstrument::SetAmFrequency>(),
-            .limits = {0.01, 20000},
-            .afterEnter = {ReadBack(kFrequencyEdit)},
-            .afterSpin = {ReadBack(kFrequencyEdit)},
-        },
-        {
-            .editId = kDepthEdit, .spinId = kDepthSpin, .unit = "%", .placeholder = 100,
-            .access = Access<&CInstrument::GetAmDepth, &CInstrument::SetAmDepth>(),
-            .limits = {0, 120},
-            .step = SpinStep::Unit,
-            .afterEnter = {ReadBack(kDepthEdit)},
-            .afterSpin = {ReadBack(kDepthEdit)},
-        },
-    },
-    .lists = {
-        {.comboId = kSourceList, .access = Access<&CInstrument::GetAmSource, &CInstrument::SetAmSource>()},
-        {.comboId = kFunctionList, .access = Access<&CInstrument::GetAmFunction, &CInstrument::SetAmFunction>()},
-    },
-    .toggles = {
-        {
-            .buttonId = kStateButton, .caption0 = IDS_OFF, .caption1 = IDS_ON,
-            .access = Access<&CInstrument::GetAmState, &CInstrument::SetAmState>(),
-            // Switching AM on switches the other modes off.
-            .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
-        },
-    },
-    .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-    .refill = {ShowCached(kFunctionList), ShowCached(kSourceList), ShowCached(kFrequencyEdit),
-               ShowCached(kDepthEdit), ShowCached(kStateButton), ShowCached(kNameEdit)},
-    .focusParkId = kTitle,
-    .refillParksFocus = true,
-};
+    const CPanelTables kAmTables = {
+        .fields =
+            {
+                {
+                    .editId = kFrequencyEdit,
+                    .spinId = kFrequencySpin,
+                    .unit = "Hz",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetAmFrequency, &CInstrument::SetAmFrequency>(),
+                    .limits = {0.01, 20000},
+                    .afterEnter = {ReadBack(kFrequencyEdit)},
+                    .afterSpin = {ReadBack(kFrequencyEdit)},
+                },
+                {
+                    .editId = kDepthEdit,
+                    .spinId = kDepthSpin,
+                    .unit = "%",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetAmDepth, &CInstrument::SetAmDepth>(),
+                    .limits = {0, 120},
+                    .step = SpinStep::Unit,
+                    .afterEnter = {ReadBack(kDepthEdit)},
+                    .afterSpin = {ReadBack(kDepthEdit)},
+                },
+            },
+        .lists =
+            {
+                {.comboId = kSourceList, .access = Access<&CInstrument::GetAmSource, &CInstrument::SetAmSource>()},
+                {.comboId = kFunctionList,
+                 .access = Access<&CInstrument::GetAmFunction, &CInstrument::SetAmFunction>()},
+            },
+        .toggles =
+            {
+                {
+                    .buttonId = kStateButton,
+                    .caption0 = IDS_OFF,
+                    .caption1 = IDS_ON,
+                    .access = Access<&CInstrument::GetAmState, &CInstrument::SetAmState>(),
+                    // Switching AM on switches the other modes off.
+                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                },
+            },
+        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
+        .refill = {ShowCached(kFunctionList), ShowCached(kSourceList), ShowCached(kFrequencyEdit),
+                   ShowCached(kDepthEdit), ShowCached(kStateButton), ShowCached(kNameEdit)},
+        .focusParkId = kTitle,
+        .refillParksFocus = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -77,7 +89,4 @@ BOOL CAmPanelDlg::OnInitDialog()
     return TRUE;
 }
 
-void CAmPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CAmPanelDlg::Refill() { RefillFromTables(); }

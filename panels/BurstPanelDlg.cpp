@@ -28,10 +28,7 @@ constexpr double kMaxCount = 50000;
 constexpr double kInfiniteCountSent = kMaxCount + 1;
 
 // A count below 1 is how the instrument reports an infinite count.
-double CountToShow(int count)
-{
-    return count >= 1 ? count : kInfiniteCount;
-}
+double CountToShow(int count) { return count >= 1 ? count : kInfiniteCount; }
 
 double GetCount(CInstrument& instrument, short fromInstrument)
 {
@@ -61,73 +58,88 @@ double StepCount(double value, StepDirection direction, const CLimits& /*limits:
 }
 
 SFP_BEGIN_TABLES
-const CPanelTables kBurstTables = {
-    .fields = {
-        {
-            .editId = kRateEdit, .spinId = kRateSpin, .unit = "Hz",
-            .access = Access<&CInstrument::GetBurstRate, &CInstrument::SetBurstRate>(),
-            .limits = {0.01, 50000},
-            .afterEnter = {ReadBack(kRateEdit)},
-            .afterSpin = {ReadBack(kRateEdit)},
-        },
-        {
-            .editId = kPhaseEdit, .spinId = kPhaseSpin, .unit = "Deg",
-            .access = Access<&CInstrument::GetBurstPhase, &CInstrument::SetBurstPhase>(),
-            .limits = {-360, 360},
-            .step = SpinStep::Unit,
-            .afterEnter = {ReadBack(kPhaseEdit)},
-            .afterSpin = {ReadBack(kPhaseEdit)},
-        },
-        {
-            .editId = kCountEdit, .spinId = kCountSpin, .unit = "Cycles",
-            .access = {GetCount, SetCount},
-            .limits = {0, kInfiniteCountSent},
-            .step = SpinStep::Custom, .customStep = StepCount,
-            .afterEnter = {ReadBack(kCountEdit)},
-            .afterSpin = {ReadBack(kCountEdit)},
-            .afterFailedSend = {RefreshFrequencyStep()},
-            .showPlain = true,
-            .format = "%1.0f",
-            .allowInfinity = true,
-        },
-    },
-    .lists = {
-        {
-            .comboId = kSourceList,
-            .access = Access<&CInstrument::GetBurstSource, &CInstrument::SetBurstSource>(),
-            // The list always ends on the instrument's mode.
-            .afterSelect = {ReadBack(kSourceList)},
-            .afterFailedSend = {RefreshFrequencyStep()},
-        },
-        {
-            .comboId = kTriggerSourceList,
-            .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
-            .afterSelect = {ReadBack(kTriggerSourceList)},
-        },
-    },
-    // A double-click is offered to the state toggle first, then to the slope.
-    .toggles = {
-        {
-            .buttonId = kStateButton, .caption0 = IDS_OFF, .caption1 = IDS_ON,
-            .access = Access<&CInstrument::GetBurstState, &CInstrument::SetBurstState>(),
-            // Switching burst on switches the other modes off.
-            .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
-            .afterFailedSend = {RefreshFrequencyStep()},
-        },
-        {
-            .buttonId = kSlopeButton, .caption0 = IDS_SLOPE_INVERTED, .caption1 = IDS_SLOPE_NORMAL,
-            .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
-            .afterClick = {ReadBack(kSlopeButton)},
-        },
-    },
-    .commands = {
-        {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
-    },
-    .refill = {ShowCached(kSourceList), ShowCached(kTriggerSourceList), ShowCached(kCountEdit),
-               ShowCached(kPhaseEdit), ShowCached(kRateEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
-    .focusParkId = kTitle,
-    .refillParksFocus = true,
-};
+    const CPanelTables kBurstTables = {
+        .fields =
+            {
+                {
+                    .editId = kRateEdit,
+                    .spinId = kRateSpin,
+                    .unit = "Hz",
+                    .access = Access<&CInstrument::GetBurstRate, &CInstrument::SetBurstRate>(),
+                    .limits = {0.01, 50000},
+                    .afterEnter = {ReadBack(kRateEdit)},
+                    .afterSpin = {ReadBack(kRateEdit)},
+                },
+                {
+                    .editId = kPhaseEdit,
+                    .spinId = kPhaseSpin,
+                    .unit = "Deg",
+                    .access = Access<&CInstrument::GetBurstPhase, &CInstrument::SetBurstPhase>(),
+                    .limits = {-360, 360},
+                    .step = SpinStep::Unit,
+                    .afterEnter = {ReadBack(kPhaseEdit)},
+                    .afterSpin = {ReadBack(kPhaseEdit)},
+                },
+                {
+                    .editId = kCountEdit,
+                    .spinId = kCountSpin,
+                    .unit = "Cycles",
+                    .access = {GetCount, SetCount},
+                    .limits = {0, kInfiniteCountSent},
+                    .step = SpinStep::Custom,
+                    .customStep = StepCount,
+                    .afterEnter = {ReadBack(kCountEdit)},
+                    .afterSpin = {ReadBack(kCountEdit)},
+                    .afterFailedSend = {RefreshFrequencyStep()},
+                    .showPlain = true,
+                    .format = "%1.0f",
+                    .allowInfinity = true,
+                },
+            },
+        .lists =
+            {
+                {
+                    .comboId = kSourceList,
+                    .access = Access<&CInstrument::GetBurstSource, &CInstrument::SetBurstSource>(),
+                    // The list always ends on the instrument's mode.
+                    .afterSelect = {ReadBack(kSourceList)},
+                    .afterFailedSend = {RefreshFrequencyStep()},
+                },
+                {
+                    .comboId = kTriggerSourceList,
+                    .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
+                    .afterSelect = {ReadBack(kTriggerSourceList)},
+                },
+            },
+        // A double-click is offered to the state toggle first, then to the slope.
+        .toggles =
+            {
+                {
+                    .buttonId = kStateButton,
+                    .caption0 = IDS_OFF,
+                    .caption1 = IDS_ON,
+                    .access = Access<&CInstrument::GetBurstState, &CInstrument::SetBurstState>(),
+                    // Switching burst on switches the other modes off.
+                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                    .afterFailedSend = {RefreshFrequencyStep()},
+                },
+                {
+                    .buttonId = kSlopeButton,
+                    .caption0 = IDS_SLOPE_INVERTED,
+                    .caption1 = IDS_SLOPE_NORMAL,
+                    .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
+                    .afterClick = {ReadBack(kSlopeButton)},
+                },
+            },
+        .commands =
+            {
+                {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
+            },
+        .refill = {ShowCached(kSourceList), ShowCached(kTriggerSourceList), ShowCached(kCountEdit),
+                   ShowCached(kPhaseEdit), ShowCached(kRateEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
+        .focusParkId = kTitle,
+        .refillParksFocus = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -152,7 +164,4 @@ BOOL CBurstPanelDlg::OnInitDialog()
     return TRUE;
 }
 
-void CBurstPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CBurstPanelDlg::Refill() { RefillFromTables(); }

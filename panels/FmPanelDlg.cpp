@@ -18,42 +18,54 @@ constexpr UINT kFrequencyEdit = 1083;
 constexpr UINT kStateButton = 1084;
 
 SFP_BEGIN_TABLES
-const CPanelTables kFmTables = {
-    .fields = {
-        {
-            .editId = kFrequencyEdit, .spinId = kFrequencySpin, .unit = "Hz", .placeholder = 100,
-            .access = Access<&CInstrument::GetFmFrequency, &CInstrument::SetFmFrequency>(),
-            .limits = {0.01, 10000},
-            .afterEnter = {ReadBack(kFrequencyEdit)},
-            .afterSpin = {ReadBack(kFrequencyEdit)},
-        },
-        {
-            .editId = kDeviationEdit, .spinId = kDeviationSpin, .unit = "Hz", .placeholder = 100,
-            .access = Access<&CInstrument::GetFmDeviation, &CInstrument::SetFmDeviation>(),
-            .limits = {0.01, 7500000},
-            .afterEnter = {ReadBack(kDeviationEdit)},
-            .afterSpin = {ReadBack(kDeviationEdit)},
-        },
-    },
-    .lists = {
-        {.comboId = kFunctionList, .access = Access<&CInstrument::GetFmFunction, &CInstrument::SetFmFunction>()},
-    },
-    .toggles = {
-        {
-            .buttonId = kStateButton, .caption0 = IDS_OFF, .caption1 = IDS_ON,
-            .access = Access<&CInstrument::GetFmState, &CInstrument::SetFmState>(),
-            // Switching FM on switches the other modes off; the instrument may
-            // also have changed the frequency and the deviation.
-            .afterClick = {SyncModesStep(), ReadBack(kFrequencyEdit), ReadBack(kDeviationEdit),
-                           ShowCached(kStateButton)},
-        },
-    },
-    .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-    .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kDeviationEdit),
-               ShowCached(kStateButton), ShowCached(kNameEdit)},
-    .focusParkId = kTitle,
-    .refillParksFocus = true,
-};
+    const CPanelTables kFmTables = {
+        .fields =
+            {
+                {
+                    .editId = kFrequencyEdit,
+                    .spinId = kFrequencySpin,
+                    .unit = "Hz",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetFmFrequency, &CInstrument::SetFmFrequency>(),
+                    .limits = {0.01, 10000},
+                    .afterEnter = {ReadBack(kFrequencyEdit)},
+                    .afterSpin = {ReadBack(kFrequencyEdit)},
+                },
+                {
+                    .editId = kDeviationEdit,
+                    .spinId = kDeviationSpin,
+                    .unit = "Hz",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetFmDeviation, &CInstrument::SetFmDeviation>(),
+                    .limits = {0.01, 7500000},
+                    .afterEnter = {ReadBack(kDeviationEdit)},
+                    .afterSpin = {ReadBack(kDeviationEdit)},
+                },
+            },
+        .lists =
+            {
+                {.comboId = kFunctionList,
+                 .access = Access<&CInstrument::GetFmFunction, &CInstrument::SetFmFunction>()},
+            },
+        .toggles =
+            {
+                {
+                    .buttonId = kStateButton,
+                    .caption0 = IDS_OFF,
+                    .caption1 = IDS_ON,
+                    .access = Access<&CInstrument::GetFmState, &CInstrument::SetFmState>(),
+                    // Switching FM on switches the other modes off; the instrument may
+                    // also have changed the frequency and the deviation.
+                    .afterClick = {SyncModesStep(), ReadBack(kFrequencyEdit), ReadBack(kDeviationEdit),
+                                   ShowCached(kStateButton)},
+                },
+            },
+        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
+        .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kDeviationEdit),
+                   ShowCached(kStateButton), ShowCached(kNameEdit)},
+        .focusParkId = kTitle,
+        .refillParksFocus = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -76,7 +88,4 @@ BOOL CFmPanelDlg::OnInitDialog()
     return TRUE;
 }
 
-void CFmPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CFmPanelDlg::Refill() { RefillFromTables(); }

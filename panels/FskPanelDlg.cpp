@@ -22,57 +22,62 @@ constexpr int kExternalCode = 1;
 constexpr int kFirstTtlCode = 3;
 constexpr int kCodeOffset = kFirstTtlCode - 1;
 
-int TriggerCodeToIndex(int code)
-{
-    return code < kFirstTtlCode ? 0 : code - kCodeOffset;
-}
+int TriggerCodeToIndex(int code) { return code < kFirstTtlCode ? 0 : code - kCodeOffset; }
 
-int TriggerIndexToCode(int index)
-{
-    return index == 0 ? kExternalCode : index + kCodeOffset;
-}
+int TriggerIndexToCode(int index) { return index == 0 ? kExternalCode : index + kCodeOffset; }
 
 SFP_BEGIN_TABLES
-const CPanelTables kFskTables = {
-    .fields = {
-        {
-            .editId = kHopFrequencyEdit, .spinId = kHopFrequencySpin, .unit = "Hz", .placeholder = 100,
-            .access = Access<&CInstrument::GetFskFrequency, &CInstrument::SetFskFrequency>(),
-            .limits = {0.01, 15000000},
-            .afterEnter = {ReadBack(kHopFrequencyEdit)},
-            .afterSpin = {ReadBack(kHopFrequencyEdit)},
-        },
-        {
-            .editId = kHopRateEdit, .spinId = kHopRateSpin, .unit = "Hz", .placeholder = 10,
-            .access = Access<&CInstrument::GetFskRate, &CInstrument::SetFskRate>(),
-            .limits = {0.01, 50000},
-            .afterEnter = {ReadBack(kHopRateEdit)},
-            .afterSpin = {ReadBack(kHopRateEdit)},
-        },
-    },
-    // Neither list is read back after a change.
-    .lists = {
-        {.comboId = kFskSourceList, .access = Access<&CInstrument::GetFskSource, &CInstrument::SetFskSource>()},
-        {
-            .comboId = kTriggerSourceList,
-            .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
-            .codeToIndex = TriggerCodeToIndex,
-            .indexToCode = TriggerIndexToCode,
-        },
-    },
-    .toggles = {
-        {
-            .buttonId = kStateButton, .caption0 = IDS_OFF, .caption1 = IDS_ON,
-            .access = Access<&CInstrument::GetFskState, &CInstrument::SetFskState>(),
-            // Switching FSK on switches the other modes off.
-            .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
-        },
-    },
-    .refill = {ShowCached(kFskSourceList), ShowCached(kTriggerSourceList), ShowCached(kHopFrequencyEdit),
-               ShowCached(kHopRateEdit), ShowCached(kStateButton)},
-    .focusParkId = kTitle,
-    .refillParksFocus = true,
-};
+    const CPanelTables kFskTables = {
+        .fields =
+            {
+                {
+                    .editId = kHopFrequencyEdit,
+                    .spinId = kHopFrequencySpin,
+                    .unit = "Hz",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetFskFrequency, &CInstrument::SetFskFrequency>(),
+                    .limits = {0.01, 15000000},
+                    .afterEnter = {ReadBack(kHopFrequencyEdit)},
+                    .afterSpin = {ReadBack(kHopFrequencyEdit)},
+                },
+                {
+                    .editId = kHopRateEdit,
+                    .spinId = kHopRateSpin,
+                    .unit = "Hz",
+                    .placeholder = 10,
+                    .access = Access<&CInstrument::GetFskRate, &CInstrument::SetFskRate>(),
+                    .limits = {0.01, 50000},
+                    .afterEnter = {ReadBack(kHopRateEdit)},
+                    .afterSpin = {ReadBack(kHopRateEdit)},
+                },
+            },
+        // Neither list is read back after a change.
+        .lists =
+            {
+                {.comboId = kFskSourceList, .access = Access<&CInstrument::GetFskSource, &CInstrument::SetFskSource>()},
+                {
+                    .comboId = kTriggerSourceList,
+                    .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
+                    .codeToIndex = TriggerCodeToIndex,
+                    .indexToCode = TriggerIndexToCode,
+                },
+            },
+        .toggles =
+            {
+                {
+                    .buttonId = kStateButton,
+                    .caption0 = IDS_OFF,
+                    .caption1 = IDS_ON,
+                    .access = Access<&CInstrument::GetFskState, &CInstrument::SetFskState>(),
+                    // Switching FSK on switches the other modes off.
+                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                },
+            },
+        .refill = {ShowCached(kFskSourceList), ShowCached(kTriggerSourceList), ShowCached(kHopFrequencyEdit),
+                   ShowCached(kHopRateEdit), ShowCached(kStateButton)},
+        .focusParkId = kTitle,
+        .refillParksFocus = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -95,7 +100,4 @@ BOOL CFskPanelDlg::OnInitDialog()
     return TRUE;
 }
 
-void CFskPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CFskPanelDlg::Refill() { RefillFromTables(); }

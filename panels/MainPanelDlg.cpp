@@ -38,20 +38,11 @@ constexpr int kLightGrey = 6;
 constexpr int kTeal = 8;
 
 // The load toggle in state 1 is 50 ohms, in state 0 an open (infinite) load.
-bool FiftyOhms(CPanelDialog& dialog)
-{
-    return dialog.ToggleState(kLoadButton) != 0;
-}
+bool FiftyOhms(CPanelDialog& dialog) { return dialog.ToggleState(kLoadButton) != 0; }
 
-CLimits AmplitudeLimits(CPanelDialog& dialog)
-{
-    return FiftyOhms(dialog) ? CLimits{0.05, 10} : CLimits{0.1, 20};
-}
+CLimits AmplitudeLimits(CPanelDialog& dialog) { return FiftyOhms(dialog) ? CLimits{0.05, 10} : CLimits{0.1, 20}; }
 
-CLimits OffsetLimits(CPanelDialog& dialog)
-{
-    return FiftyOhms(dialog) ? CLimits{-5, 5} : CLimits{-10, 10};
-}
+CLimits OffsetLimits(CPanelDialog& dialog) { return FiftyOhms(dialog) ? CLimits{-5, 5} : CLimits{-10, 10}; }
 
 // The offset spin steps over zero: a value strictly between -1 mV and 1 mV goes
 // to 1 mV up or -1 mV down; any other value takes the ladder.
@@ -69,61 +60,79 @@ double OffsetStep(double value, StepDirection direction, const CLimits& limits)
 }
 
 SFP_BEGIN_TABLES
-const CPanelTables kMainTables = {
-    .fields = {
-        {
-            .editId = kFrequencyEdit, .spinId = kFrequencySpin, .unit = "Hz", .placeholder = 1000,
-            .access = Access<&CInstrument::GetFrequency, &CInstrument::SetFrequency>(),
-            .limits = {0.0001, 15000000},
-            .afterEnter = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
-            .afterSpin = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
-        },
-        {
-            .editId = kAmplitudeEdit, .spinId = kAmplitudeSpin, .unit = "Vpp", .placeholder = 0.1,
-            .access = Access<&CInstrument::GetAmplitude, &CInstrument::SetAmplitude>(),
-            .dynamicLimits = AmplitudeLimits,
-            .afterEnter = {ReadBack(kAmplitudeEdit)},
-            .afterSpin = {ReadBack(kAmplitudeEdit), ReadBack(kOffsetEdit)},
-        },
-        {
-            .editId = kOffsetEdit, .spinId = kOffsetSpin, .unit = "V", .placeholder = 0,
-            .access = Access<&CInstrument::GetOffset, &CInstrument::SetOffset>(),
-            .dynamicLimits = OffsetLimits,
-            .step = SpinStep::Custom, .customStep = OffsetStep,
-            .afterEnter = {ReadBack(kOffsetEdit)},
-            .afterSpin = {ReadBack(kOffsetEdit)},
-        },
-        {
-            .editId = kDutyEdit, .spinId = kDutySpin, .unit = "%", .placeholder = 50,
-            .access = Access<&CInstrument::GetDutyCycle, &CInstrument::SetDutyCycle>(),
-            .limits = {20, 80},
-            .step = SpinStep::Unit,
-            .afterEnter = {ReadBack(kDutyEdit)},
-            .afterSpin = {ReadBack(kDutyEdit)},
-        },
-    },
-    .lists = {
-        {
-            .comboId = kFunctionList,
-            .access = Access<&CInstrument::GetFunction, &CInstrument::SetFunction>(),
-            .afterSelect = {ReadBack(kFrequencyEdit), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit),
-                            ReadBack(kDutyEdit)},
-        },
-    },
-    .toggles = {
-        {
-            .buttonId = kLoadButton, .caption0 = IDS_LOAD_INFINITY, .caption1 = IDS_LOAD_50_OHMS,
-            .access = Access<&CInstrument::GetOutputLoad, &CInstrument::SetOutputLoad>(),
-            .afterClick = {ReadBack(kLoadButton), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit)},
-        },
-    },
-    .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-    .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kAmplitudeEdit),
-               ShowCached(kOffsetEdit), ShowCached(kDutyEdit), ShowCached(kLoadButton), ShowCached(kNameEdit)},
-    .focusParkId = kBodyFrame,
-    .refillParksFocus = false,
-    .paintsDarkBackground = true,
-};
+    const CPanelTables kMainTables = {
+        .fields =
+            {
+                {
+                    .editId = kFrequencyEdit,
+                    .spinId = kFrequencySpin,
+                    .unit = "Hz",
+                    .placeholder = 1000,
+                    .access = Access<&CInstrument::GetFrequency, &CInstrument::SetFrequency>(),
+                    .limits = {0.0001, 15000000},
+                    .afterEnter = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
+                    .afterSpin = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
+                },
+                {
+                    .editId = kAmplitudeEdit,
+                    .spinId = kAmplitudeSpin,
+                    .unit = "Vpp",
+                    .placeholder = 0.1,
+                    .access = Access<&CInstrument::GetAmplitude, &CInstrument::SetAmplitude>(),
+                    .dynamicLimits = AmplitudeLimits,
+                    .afterEnter = {ReadBack(kAmplitudeEdit)},
+                    .afterSpin = {ReadBack(kAmplitudeEdit), ReadBack(kOffsetEdit)},
+                },
+                {
+                    .editId = kOffsetEdit,
+                    .spinId = kOffsetSpin,
+                    .unit = "V",
+                    .placeholder = 0,
+                    .access = Access<&CInstrument::GetOffset, &CInstrument::SetOffset>(),
+                    .dynamicLimits = OffsetLimits,
+                    .step = SpinStep::Custom,
+                    .customStep = OffsetStep,
+                    .afterEnter = {ReadBack(kOffsetEdit)},
+                    .afterSpin = {ReadBack(kOffsetEdit)},
+                },
+                {
+                    .editId = kDutyEdit,
+                    .spinId = kDutySpin,
+                    .unit = "%",
+                    .placeholder = 50,
+                    .access = Access<&CInstrument::GetDutyCycle, &CInstrument::SetDutyCycle>(),
+                    .limits = {20, 80},
+                    .step = SpinStep::Unit,
+                    .afterEnter = {ReadBack(kDutyEdit)},
+                    .afterSpin = {ReadBack(kDutyEdit)},
+                },
+            },
+        .lists =
+            {
+                {
+                    .comboId = kFunctionList,
+                    .access = Access<&CInstrument::GetFunction, &CInstrument::SetFunction>(),
+                    .afterSelect = {ReadBack(kFrequencyEdit), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit),
+                                    ReadBack(kDutyEdit)},
+                },
+            },
+        .toggles =
+            {
+                {
+                    .buttonId = kLoadButton,
+                    .caption0 = IDS_LOAD_INFINITY,
+                    .caption1 = IDS_LOAD_50_OHMS,
+                    .access = Access<&CInstrument::GetOutputLoad, &CInstrument::SetOutputLoad>(),
+                    .afterClick = {ReadBack(kLoadButton), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit)},
+                },
+            },
+        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
+        .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kAmplitudeEdit),
+                   ShowCached(kOffsetEdit), ShowCached(kDutyEdit), ShowCached(kLoadButton), ShowCached(kNameEdit)},
+        .focusParkId = kBodyFrame,
+        .refillParksFocus = false,
+        .paintsDarkBackground = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -182,7 +191,4 @@ void CMainPanelDlg::ShowAddress()
     });
 }
 
-void CMainPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CMainPanelDlg::Refill() { RefillFromTables(); }

@@ -38,9 +38,9 @@ constexpr int kPhaseLockTextSize = 64; // the instrument needs at least 16
 
 // No controls of the frame's kinds: the buttons are this panel's own.
 SFP_BEGIN_TABLES
-const CPanelTables kStatusTables = {
-    .paintsDarkBackground = true,
-};
+    const CPanelTables kStatusTables = {
+        .paintsDarkBackground = true,
+    };
 SFP_END_TABLES
 
 // The Status panel's requests run in an exception frame without the wait cursor.
@@ -97,10 +97,7 @@ void CStatusPanelDlg::Refill()
     m_pPhaseLock->SetText("*");
 }
 
-void CStatusPanelDlg::OnOK()
-{
-    CDialog::OnOK();
-}
+void CStatusPanelDlg::OnOK() { CDialog::OnOK(); }
 
 // One entry of the error queue. A busy instrument is answered here, in the
 // read-outs. Any other failure leaves them as they were, so that a query that

@@ -24,60 +24,78 @@ constexpr UINT kTriggerButton = 1114;
 constexpr CLimits kFrequencyLimits = {0.01, 15000000};
 
 SFP_BEGIN_TABLES
-const CPanelTables kSweepTables = {
-    .fields = {
-        {
-            .editId = kStartEdit, .spinId = kStartSpin, .unit = "Hz", .placeholder = 100,
-            .access = Access<&CInstrument::GetStartFrequency, &CInstrument::SetStartFrequency>(),
-            .limits = kFrequencyLimits,
-            .afterEnter = {ReadBack(kStartEdit)},
-            .afterSpin = {ReadBack(kStartEdit)},
-        },
-        {
-            .editId = kStopEdit, .spinId = kStopSpin, .unit = "Hz", .placeholder = 1000,
-            .access = Access<&CInstrument::GetStopFrequency, &CInstrument::SetStopFrequency>(),
-            .limits = kFrequencyLimits,
-            .afterEnter = {ReadBack(kStopEdit)},
-            .afterSpin = {ReadBack(kStopEdit)},
-        },
-        {
-            .editId = kTimeEdit, .spinId = kTimeSpin, .unit = "S", .placeholder = 1,
-            .access = Access<&CInstrument::GetSweepTime, &CInstrument::SetSweepTime>(),
-            .limits = {0.001, 500},
-            .afterEnter = {ReadBack(kTimeEdit)},
-            .afterSpin = {ReadBack(kTimeEdit)},
-        },
-    },
-    // Neither list is read back after a change.
-    .lists = {
-        {.comboId = kSpacingList, .access = Access<&CInstrument::GetSweepSpacing, &CInstrument::SetSweepSpacing>()},
-        {
-            .comboId = kTriggerSourceList,
-            .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
-        },
-    },
-    // A double-click is offered to the state toggle first, then to the slope.
-    .toggles = {
-        {
-            .buttonId = kStateButton, .caption0 = IDS_OFF, .caption1 = IDS_ON,
-            .access = Access<&CInstrument::GetSweepState, &CInstrument::SetSweepState>(),
-            // Switching the sweep on switches the other modes off.
-            .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
-        },
-        {
-            .buttonId = kSlopeButton, .caption0 = IDS_SLOPE_INVERTED, .caption1 = IDS_SLOPE_NORMAL,
-            .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
-            .afterClick = {ReadBack(kSlopeButton)},
-        },
-    },
-    .commands = {
-        {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
-    },
-    .refill = {ShowCached(kSpacingList), ShowCached(kTriggerSourceList), ShowCached(kStartEdit),
-               ShowCached(kStopEdit), ShowCached(kTimeEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
-    .focusParkId = kTitle,
-    .refillParksFocus = true,
-};
+    const CPanelTables kSweepTables = {
+        .fields =
+            {
+                {
+                    .editId = kStartEdit,
+                    .spinId = kStartSpin,
+                    .unit = "Hz",
+                    .placeholder = 100,
+                    .access = Access<&CInstrument::GetStartFrequency, &CInstrument::SetStartFrequency>(),
+                    .limits = kFrequencyLimits,
+                    .afterEnter = {ReadBack(kStartEdit)},
+                    .afterSpin = {ReadBack(kStartEdit)},
+                },
+                {
+                    .editId = kStopEdit,
+                    .spinId = kStopSpin,
+                    .unit = "Hz",
+                    .placeholder = 1000,
+                    .access = Access<&CInstrument::GetStopFrequency, &CInstrument::SetStopFrequency>(),
+                    .limits = kFrequencyLimits,
+                    .afterEnter = {ReadBack(kStopEdit)},
+                    .afterSpin = {ReadBack(kStopEdit)},
+                },
+                {
+                    .editId = kTimeEdit,
+                    .spinId = kTimeSpin,
+                    .unit = "S",
+                    .placeholder = 1,
+                    .access = Access<&CInstrument::GetSweepTime, &CInstrument::SetSweepTime>(),
+                    .limits = {0.001, 500},
+                    .afterEnter = {ReadBack(kTimeEdit)},
+                    .afterSpin = {ReadBack(kTimeEdit)},
+                },
+            },
+        // Neither list is read back after a change.
+        .lists =
+            {
+                {.comboId = kSpacingList,
+                 .access = Access<&CInstrument::GetSweepSpacing, &CInstrument::SetSweepSpacing>()},
+                {
+                    .comboId = kTriggerSourceList,
+                    .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
+                },
+            },
+        // A double-click is offered to the state toggle first, then to the slope.
+        .toggles =
+            {
+                {
+                    .buttonId = kStateButton,
+                    .caption0 = IDS_OFF,
+                    .caption1 = IDS_ON,
+                    .access = Access<&CInstrument::GetSweepState, &CInstrument::SetSweepState>(),
+                    // Switching the sweep on switches the other modes off.
+                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                },
+                {
+                    .buttonId = kSlopeButton,
+                    .caption0 = IDS_SLOPE_INVERTED,
+                    .caption1 = IDS_SLOPE_NORMAL,
+                    .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
+                    .afterClick = {ReadBack(kSlopeButton)},
+                },
+            },
+        .commands =
+            {
+                {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
+            },
+        .refill = {ShowCached(kSpacingList), ShowCached(kTriggerSourceList), ShowCached(kStartEdit),
+                   ShowCached(kStopEdit), ShowCached(kTimeEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
+        .focusParkId = kTitle,
+        .refillParksFocus = true,
+    };
 SFP_END_TABLES
 
 } // namespace
@@ -102,7 +120,4 @@ BOOL CSweepPanelDlg::OnInitDialog()
     return TRUE;
 }
 
-void CSweepPanelDlg::Refill()
-{
-    RefillFromTables();
-}
+void CSweepPanelDlg::Refill() { RefillFromTables(); }

@@ -67,16 +67,12 @@ Item FixedEntry(int id, int x, int y, int cx, int cy)
 }
 
 // Vertical scroll bar used as spin arrows.
-Item Spin(int id, int x, int y, int cx, int cy)
-{
-    return MakeItem(id, "ScrollBar", SBS_VERT, "", x, y, cx, cy);
-}
+Item Spin(int id, int x, int y, int cx, int cy) { return MakeItem(id, "ScrollBar", SBS_VERT, "", x, y, cx, cy); }
 
 // Drop-down list filled from the template's data, not sorted.
 Item List(int id, int x, int y, int cx, int cy, Lines entries)
 {
-    return MakeItem(id, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, "", x, y, cx, cy,
-                    std::move(entries));
+    return MakeItem(id, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, "", x, y, cx, cy, std::move(entries));
 }
 
 // Owner-drawn button (toggles, lamps, read-outs).
@@ -117,8 +113,8 @@ DialogTemplate ModalBox(DWORD style, std::string caption, int cx, int cy, std::v
 }
 
 const Lines kWaveforms = {"Sinusoid", "Square", "Triangle", "Ramp", "Noise", "User"};
-const Lines kTriggerSources = {"Immediate", "External", "BUS", "TTLT0", "TTLT1", "TTLT2",
-                               "TTLT3", "TTLT4", "TTLT5", "TTLT6", "TTLT7"};
+const Lines kTriggerSources = {"Immediate", "External", "BUS",   "TTLT0", "TTLT1", "TTLT2",
+                               "TTLT3",     "TTLT4",    "TTLT5", "TTLT6", "TTLT7"};
 
 Lines MainFunctions()
 {
@@ -129,193 +125,202 @@ Lines MainFunctions()
 
 DialogTemplate AboutBox()
 {
-    return ModalBox(WS_SYSMENU, "About Corvane R7320 SFP", 232, 92, {
-        MakeItem(IDC_ABOUT_ICON, "Static", SS_ICON, "", 8, 6, 22, 20),
-        DefaultPush(IDOK, "OK", 174, 6, 50, 14),
-        Text("Corvane R7320 15 MHz Function Generator SFP", 8, 28, 216, 8),
-        Text("VERSION: A.01.02", 8, 38, 216, 8),
-        // "&&" shows one "&" (a single one would mark a mnemonic).
-        Text("VXIplug&&play Driver revision required: A.01.01 or greater", 8, 48, 216, 8),
-        Text("Inguard Firmware revision required:", 8, 58, 216, 8),
-        Text("R7320 A.01.00 or greater", 8, 68, 216, 8),
-        Text("VISA version required: 1.0 or greater", 8, 78, 216, 8),
-    });
+    return ModalBox(WS_SYSMENU, "About Corvane R7320 SFP", 232, 92,
+                    {
+                        MakeItem(IDC_ABOUT_ICON, "Static", SS_ICON, "", 8, 6, 22, 20),
+                        DefaultPush(IDOK, "OK", 174, 6, 50, 14),
+                        Text("Corvane R7320 15 MHz Function Generator SFP", 8, 28, 216, 8),
+                        Text("VERSION: A.01.02", 8, 38, 216, 8),
+                        // "&&" shows one "&" (a single one would mark a mnemonic).
+                        Text("VXIplug&&play Driver revision required: A.01.01 or greater", 8, 48, 216, 8),
+                        Text("Inguard Firmware revision required:", 8, 58, 216, 8),
+                        Text("R7320 A.01.00 or greater", 8, 68, 216, 8),
+                        Text("VISA version required: 1.0 or greater", 8, 78, 216, 8),
+                    });
 }
 
 DialogTemplate SelectInstrumentBox()
 {
-    return ModalBox(0, "Select Instrument", 186, 92, {
-        MakeItem(1042, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, "", 10, 12, 166, 60),
-        DefaultPush(IDOK, "OK", 30, 66, 50, 14),
-        Push(IDCANCEL, "Cancel", 106, 66, 50, 14),
-    });
+    return ModalBox(0, "Select Instrument", 186, 92,
+                    {
+                        MakeItem(1042, "ComboBox", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, "", 10, 12, 166, 60),
+                        DefaultPush(IDOK, "OK", 30, 66, 50, 14),
+                        Push(IDCANCEL, "Cancel", 106, 66, 50, 14),
+                    });
 }
 
 DialogTemplate MainPanel()
 {
-    return Panel(177, 173, {
-        Frame(1000, 4, 0, 168, 28),
-        Frame(1012, 4, 30, 168, 138),
-        Frame(1006, 10, 32, 154, 18),
-        Frame(1002, 12, 5, 62, 17, WS_TABSTOP),
-        Frame(1001, 117, 2, 50, 24),
-        Frame(1011, 13, 35, 101, 12),
-        OwnerDrawn(1004, "", 140, 35, 16, 12, 0),
-        CentredText("Active", 115, 37, 24, 8, WS_GROUP),
-        List(1056, 65, 55, 100, 72, MainFunctions()),
-        Label("Function", 10, 57, 47, 8),
-        FixedEntry(1057, 65, 86, 92, 14),
-        Spin(1058, 157, 86, 8, 14),
-        Label("Frequency", 10, 89, 47, 8),
-        Spin(1059, 157, 102, 8, 14),
-        FixedEntry(1060, 65, 102, 92, 14),
-        Label("Amplitude", 10, 105, 48, 8),
-        Spin(1061, 157, 118, 8, 14),
-        FixedEntry(1062, 65, 118, 92, 14),
-        Label("Offset", 10, 121, 50, 8),
-        OwnerDrawn(1063, "load", 65, 151, 100, 14),
-        Label("Load", 10, 154, 45, 8),
-        FixedEntry(1064, 65, 134, 92, 14),
-        Spin(1065, 157, 134, 8, 14),
-        Label("Duty Cycle", 10, 137, 47, 8),
-        Label("User Name", 10, 73, 49, 8),
-        FixedEntry(1066, 65, 70, 92, 14),
-        Spin(1067, 157, 70, 8, 14),
-    });
+    return Panel(177, 173,
+                 {
+                     Frame(1000, 4, 0, 168, 28),
+                     Frame(1012, 4, 30, 168, 138),
+                     Frame(1006, 10, 32, 154, 18),
+                     Frame(1002, 12, 5, 62, 17, WS_TABSTOP),
+                     Frame(1001, 117, 2, 50, 24),
+                     Frame(1011, 13, 35, 101, 12),
+                     OwnerDrawn(1004, "", 140, 35, 16, 12, 0),
+                     CentredText("Active", 115, 37, 24, 8, WS_GROUP),
+                     List(1056, 65, 55, 100, 72, MainFunctions()),
+                     Label("Function", 10, 57, 47, 8),
+                     FixedEntry(1057, 65, 86, 92, 14),
+                     Spin(1058, 157, 86, 8, 14),
+                     Label("Frequency", 10, 89, 47, 8),
+                     Spin(1059, 157, 102, 8, 14),
+                     FixedEntry(1060, 65, 102, 92, 14),
+                     Label("Amplitude", 10, 105, 48, 8),
+                     Spin(1061, 157, 118, 8, 14),
+                     FixedEntry(1062, 65, 118, 92, 14),
+                     Label("Offset", 10, 121, 50, 8),
+                     OwnerDrawn(1063, "load", 65, 151, 100, 14),
+                     Label("Load", 10, 154, 45, 8),
+                     FixedEntry(1064, 65, 134, 92, 14),
+                     Spin(1065, 157, 134, 8, 14),
+                     Label("Duty Cycle", 10, 137, 47, 8),
+                     Label("User Name", 10, 73, 49, 8),
+                     FixedEntry(1066, 65, 70, 92, 14),
+                     Spin(1067, 157, 70, 8, 14),
+                 });
 }
 
 DialogTemplate StatusPanel()
 {
-    return Panel(177, 177, {
-        Frame(1018, 8, 4, 160, 12),
-        Frame(1026, 8, 20, 160, 36),
-        Frame(1024, 8, 59, 160, 76),
-        Frame(1049, 8, 140, 160, 32),
-        CentredText("Error", 12, 32, 28, 7),
-        Push(1015, "Read Error Queue", 44, 23, 63, 12, 0),
-        Text("Number", 108, 26, 28, 8),
-        Frame(1016, 136, 24, 28, 12),
-        Text("Message", 12, 42, 30, 8),
-        Frame(1017, 44, 40, 120, 12),
-        Text("Phase Lock", 15, 69, 50, 8),
-        OwnerDrawn(1027, "", 70, 66, 90, 14, 0),
-        Text("Status Byte", 15, 95, 45, 9),
-        OwnerDrawn(1022, "", 70, 92, 90, 14, 0),
-        Push(1025, "Clear Status", 15, 115, 145, 14, 0),
-        Push(1023, "OPC?", 15, 150, 145, 14, 0),
-    });
+    return Panel(177, 177,
+                 {
+                     Frame(1018, 8, 4, 160, 12),
+                     Frame(1026, 8, 20, 160, 36),
+                     Frame(1024, 8, 59, 160, 76),
+                     Frame(1049, 8, 140, 160, 32),
+                     CentredText("Error", 12, 32, 28, 7),
+                     Push(1015, "Read Error Queue", 44, 23, 63, 12, 0),
+                     Text("Number", 108, 26, 28, 8),
+                     Frame(1016, 136, 24, 28, 12),
+                     Text("Message", 12, 42, 30, 8),
+                     Frame(1017, 44, 40, 120, 12),
+                     Text("Phase Lock", 15, 69, 50, 8),
+                     OwnerDrawn(1027, "", 70, 66, 90, 14, 0),
+                     Text("Status Byte", 15, 95, 45, 9),
+                     OwnerDrawn(1022, "", 70, 92, 90, 14, 0),
+                     Push(1025, "Clear Status", 15, 115, 145, 14, 0),
+                     Push(1023, "OPC?", 15, 150, 145, 14, 0),
+                 });
 }
 
 DialogTemplate AmPanel()
 {
-    return Panel(177, 177, {
-        OwnerDrawn(1076, "Am State", 65, 110, 100, 14),
-        Frame(1066, 8, 4, 160, 12),
-        Label("Function", 10, 43, 51, 8),
-        List(1068, 65, 40, 100, 97, kWaveforms),
-        Label("Source", 10, 25, 47, 8),
-        List(1069, 65, 22, 100, 43, {"Both", "External"}),
-        Label("Depth", 10, 77, 45, 8),
-        Entry(1070, 65, 74, 92, 14),
-        Spin(1071, 157, 74, 8, 14),
-        Label("User Name", 10, 60, 42, 8),
-        Entry(1072, 65, 57, 92, 14),
-        Spin(1073, 157, 57, 8, 14),
-        Entry(1074, 65, 90, 92, 14),
-        Spin(1075, 157, 90, 8, 14),
-        Label("Frequency", 10, 93, 43, 8),
-        Label("State", 10, 113, 43, 8),
-    });
+    return Panel(177, 177,
+                 {
+                     OwnerDrawn(1076, "Am State", 65, 110, 100, 14),
+                     Frame(1066, 8, 4, 160, 12),
+                     Label("Function", 10, 43, 51, 8),
+                     List(1068, 65, 40, 100, 97, kWaveforms),
+                     Label("Source", 10, 25, 47, 8),
+                     List(1069, 65, 22, 100, 43, {"Both", "External"}),
+                     Label("Depth", 10, 77, 45, 8),
+                     Entry(1070, 65, 74, 92, 14),
+                     Spin(1071, 157, 74, 8, 14),
+                     Label("User Name", 10, 60, 42, 8),
+                     Entry(1072, 65, 57, 92, 14),
+                     Spin(1073, 157, 57, 8, 14),
+                     Entry(1074, 65, 90, 92, 14),
+                     Spin(1075, 157, 90, 8, 14),
+                     Label("Frequency", 10, 93, 43, 8),
+                     Label("State", 10, 113, 43, 8),
+                 });
 }
 
 DialogTemplate FmPanel()
 {
-    return Panel(177, 178, {
-        OwnerDrawn(1084, "FM State", 65, 93, 100, 14),
-        Frame(1064, 8, 4, 160, 12),
-        Label("Function", 10, 25, 49, 8),
-        List(1077, 65, 23, 100, 76, kWaveforms),
-        Label("User Name", 10, 43, 46, 8),
-        Entry(1078, 65, 40, 92, 14),
-        Spin(1079, 157, 40, 8, 14),
-        Entry(1080, 65, 58, 92, 14),
-        Spin(1081, 157, 58, 8, 14),
-        Spin(1082, 157, 75, 8, 14),
-        Label("Deviation", 10, 61, 51, 8),
-        Entry(1083, 65, 75, 92, 14),
-        Label("Frequency", 10, 78, 48, 8),
-        Label("State", 10, 96, 49, 8),
-    });
+    return Panel(177, 178,
+                 {
+                     OwnerDrawn(1084, "FM State", 65, 93, 100, 14),
+                     Frame(1064, 8, 4, 160, 12),
+                     Label("Function", 10, 25, 49, 8),
+                     List(1077, 65, 23, 100, 76, kWaveforms),
+                     Label("User Name", 10, 43, 46, 8),
+                     Entry(1078, 65, 40, 92, 14),
+                     Spin(1079, 157, 40, 8, 14),
+                     Entry(1080, 65, 58, 92, 14),
+                     Spin(1081, 157, 58, 8, 14),
+                     Spin(1082, 157, 75, 8, 14),
+                     Label("Deviation", 10, 61, 51, 8),
+                     Entry(1083, 65, 75, 92, 14),
+                     Label("Frequency", 10, 78, 48, 8),
+                     Label("State", 10, 96, 49, 8),
+                 });
 }
 
 DialogTemplate BurstPanel()
 {
-    return Panel(177, 178, {
-        OwnerDrawn(1099, "State", 65, 133, 100, 14),
-        Frame(1067, 8, 4, 160, 12),
-        List(1094, 65, 25, 100, 48, {"Burst (Internal)", "Gated (External)"}),
-        Label("Mode (Source)", 10, 28, 49, 8),
-        Label("Count", 10, 45, 51, 8),
-        Label("Phase", 10, 63, 52, 8),
-        Label("Rate", 10, 80, 49, 8),
-        List(1092, 65, 95, 100, 96, kTriggerSources),
-        Label("Trigger Source", 10, 98, 54, 8),
-        OwnerDrawn(1098, "Trig Slope", 65, 112, 100, 14),
-        Label("Trigger Slope", 10, 115, 51, 8),
-        Label("Burst State", 10, 135, 51, 8),
-        Push(1100, "Send BUS Trigger", 10, 157, 155, 14),
-        Entry(1101, 65, 42, 92, 14),
-        Entry(1102, 66, 59, 92, 14),
-        Entry(1103, 65, 77, 92, 14),
-        Spin(1104, 157, 42, 8, 14),
-        Spin(1105, 157, 77, 8, 14),
-        Spin(1106, 157, 59, 8, 14),
-    });
+    return Panel(177, 178,
+                 {
+                     OwnerDrawn(1099, "State", 65, 133, 100, 14),
+                     Frame(1067, 8, 4, 160, 12),
+                     List(1094, 65, 25, 100, 48, {"Burst (Internal)", "Gated (External)"}),
+                     Label("Mode (Source)", 10, 28, 49, 8),
+                     Label("Count", 10, 45, 51, 8),
+                     Label("Phase", 10, 63, 52, 8),
+                     Label("Rate", 10, 80, 49, 8),
+                     List(1092, 65, 95, 100, 96, kTriggerSources),
+                     Label("Trigger Source", 10, 98, 54, 8),
+                     OwnerDrawn(1098, "Trig Slope", 65, 112, 100, 14),
+                     Label("Trigger Slope", 10, 115, 51, 8),
+                     Label("Burst State", 10, 135, 51, 8),
+                     Push(1100, "Send BUS Trigger", 10, 157, 155, 14),
+                     Entry(1101, 65, 42, 92, 14),
+                     Entry(1102, 66, 59, 92, 14),
+                     Entry(1103, 65, 77, 92, 14),
+                     Spin(1104, 157, 42, 8, 14),
+                     Spin(1105, 157, 77, 8, 14),
+                     Spin(1106, 157, 59, 8, 14),
+                 });
 }
 
 DialogTemplate SweepPanel()
 {
-    return Panel(177, 178, {
-        OwnerDrawn(1093, "Sweep State", 65, 129, 100, 14),
-        Frame(1065, 8, 4, 160, 12),
-        Entry(1085, 65, 25, 92, 14),
-        Label("Start Frequency", 10, 28, 56, 8),
-        Spin(1086, 157, 25, 8, 14),
-        Entry(1087, 65, 43, 92, 14),
-        Spin(1088, 157, 43, 8, 14),
-        Spin(1089, 157, 61, 8, 14),
-        Label("Stop Frequency", 10, 46, 55, 8),
-        Entry(1090, 65, 61, 92, 14),
-        Label("Sweep Time", 10, 64, 54, 8),
-        List(1091, 65, 79, 100, 30, {"Linear", "Log"}),
-        Label("Spacing", 10, 82, 51, 8),
-        Label("Trigger Source", 10, 99, 53, 8),
-        Label("State", 10, 133, 48, 8),
-        List(1094, 65, 95, 100, 96, kTriggerSources),
-        OwnerDrawn(1113, "Trigger Slope", 65, 111, 100, 14),
-        Label("Trigger Slope", 10, 114, 53, 8),
-        Push(1114, "Send BUS Trigger", 10, 157, 155, 14),
-    });
+    return Panel(177, 178,
+                 {
+                     OwnerDrawn(1093, "Sweep State", 65, 129, 100, 14),
+                     Frame(1065, 8, 4, 160, 12),
+                     Entry(1085, 65, 25, 92, 14),
+                     Label("Start Frequency", 10, 28, 56, 8),
+                     Spin(1086, 157, 25, 8, 14),
+                     Entry(1087, 65, 43, 92, 14),
+                     Spin(1088, 157, 43, 8, 14),
+                     Spin(1089, 157, 61, 8, 14),
+                     Label("Stop Frequency", 10, 46, 55, 8),
+                     Entry(1090, 65, 61, 92, 14),
+                     Label("Sweep Time", 10, 64, 54, 8),
+                     List(1091, 65, 79, 100, 30, {"Linear", "Log"}),
+                     Label("Spacing", 10, 82, 51, 8),
+                     Label("Trigger Source", 10, 99, 53, 8),
+                     Label("State", 10, 133, 48, 8),
+                     List(1094, 65, 95, 100, 96, kTriggerSources),
+                     OwnerDrawn(1113, "Trigger Slope", 65, 111, 100, 14),
+                     Label("Trigger Slope", 10, 114, 53, 8),
+                     Push(1114, "Send BUS Trigger", 10, 157, 155, 14),
+                 });
 }
 
 DialogTemplate FskPanel()
 {
-    return Panel(177, 178, {
-        OwnerDrawn(1112, "Fsk State", 66, 95, 100, 14),
-        Frame(1105, 8, 4, 160, 12),
-        Entry(1106, 65, 25, 92, 14),
-        Entry(1107, 65, 43, 92, 14),
-        Label("Hop Frequency", 10, 28, 55, 8),
-        Label("Hop Rate", 10, 46, 50, 8),
-        Spin(1108, 157, 43, 8, 14),
-        Spin(1109, 157, 25, 8, 14),
-        List(1110, 65, 61, 100, 44, {"Internal", "Trigger Source"}),
-        Label("Fsk Source", 10, 64, 49, 8),
-        List(1111, 65, 78, 100, 96, {"External", "TTLT0", "TTLT1", "TTLT2", "TTLT3", "TTLT4", "TTLT5",
-                                     "TTLT6", "TTLT7"}),
-        Label("Trigger Source", 10, 82, 53, 8),
-        Label("State", 10, 98, 47, 8),
-    });
+    return Panel(177, 178,
+                 {
+                     OwnerDrawn(1112, "Fsk State", 66, 95, 100, 14),
+                     Frame(1105, 8, 4, 160, 12),
+                     Entry(1106, 65, 25, 92, 14),
+                     Entry(1107, 65, 43, 92, 14),
+                     Label("Hop Frequency", 10, 28, 55, 8),
+                     Label("Hop Rate", 10, 46, 50, 8),
+                     Spin(1108, 157, 43, 8, 14),
+                     Spin(1109, 157, 25, 8, 14),
+                     List(1110, 65, 61, 100, 44, {"Internal", "Trigger Source"}),
+                     Label("Fsk Source", 10, 64, 49, 8),
+                     List(1111, 65, 78, 100, 96,
+                          {"External", "TTLT0", "TTLT1", "TTLT2", "TTLT3", "TTLT4", "TTLT5", "TTLT6", "TTLT7"}),
+                     Label("Trigger Source", 10, 82, 53, 8),
+                     Label("State", 10, 98, 47, 8),
+                 });
 }
 
 } // namespace

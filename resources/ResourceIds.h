@@ -4,20 +4,20 @@
 #define SFP_RESOURCES_RESOURCEIDS_H
 
 // String table.
-constexpr unsigned IDS_SELF_TEST_PASSED = 3;       // "Self Test Passed."
-constexpr unsigned IDS_STATUS_PANEL = 6;           // "Status Panel"
-constexpr unsigned IDS_MAIN_PANEL = 7;             // "Main Panel"
-constexpr unsigned IDS_TIME_OUT = 8;               // "Time Out !"
-constexpr unsigned IDS_INSTRUMENT_ERROR = 9;       // "Instrument reports error: %ld  %s"
-constexpr unsigned IDS_API_FAILURE = 10;           // "API failure."
-constexpr unsigned IDS_ID_PREFIX = 12;             // "CORVANE,R7320"
+constexpr unsigned IDS_SELF_TEST_PASSED = 3; // "Self Test Passed."
+constexpr unsigned IDS_STATUS_PANEL = 6; // "Status Panel"
+constexpr unsigned IDS_MAIN_PANEL = 7; // "Main Panel"
+constexpr unsigned IDS_TIME_OUT = 8; // "Time Out !"
+constexpr unsigned IDS_INSTRUMENT_ERROR = 9; // "Instrument reports error: %ld  %s"
+constexpr unsigned IDS_API_FAILURE = 10; // "API failure."
+constexpr unsigned IDS_ID_PREFIX = 12; // "CORVANE,R7320"
 constexpr unsigned IDS_NO_DRIVER = 15;
 constexpr unsigned IDS_NO_VISA = 16;
 constexpr unsigned IDS_RM_FAILED = 17;
 constexpr unsigned IDS_NO_INSTRUMENT = 18;
-constexpr unsigned IDS_TOO_FAST = 24;              // "I/O requests too fast."
-constexpr unsigned IDS_LOAD_50_OHMS = 25;          // "50 Ohms"
-constexpr unsigned IDS_LOAD_INFINITY = 26;         // "Infinity"
+constexpr unsigned IDS_TOO_FAST = 24; // "I/O requests too fast."
+constexpr unsigned IDS_LOAD_50_OHMS = 25; // "50 Ohms"
+constexpr unsigned IDS_LOAD_INFINITY = 26; // "Infinity"
 constexpr unsigned IDS_AM_PANEL = 27;
 constexpr unsigned IDS_FM_PANEL = 28;
 constexpr unsigned IDS_BURST_PANEL = 29;
@@ -27,7 +27,7 @@ constexpr unsigned IDS_ON = 32;
 constexpr unsigned IDS_SLOPE_INVERTED = 33;
 constexpr unsigned IDS_SLOPE_NORMAL = 34;
 constexpr unsigned IDS_FSK_PANEL = 35;
-constexpr unsigned IDS_NO_HELP_FILE = 40;         // help file missing or not openable
+constexpr unsigned IDS_NO_HELP_FILE = 40; // help file missing or not openable
 // Standard VISA errors shown in place of "API failure." (instrument/VisaStatusMessage).
 constexpr unsigned IDS_VISA_CONN_LOST = 41;
 constexpr unsigned IDS_VISA_RSRC_NFOUND = 42;
@@ -36,8 +36,8 @@ constexpr unsigned IDS_VISA_RSRC_LOCKED = 44;
 constexpr unsigned IDS_VISA_RSRC_BUSY = 45;
 constexpr unsigned IDS_VISA_IO = 46;
 constexpr unsigned IDS_VISA_INV_SESSION = 47;
-constexpr unsigned IDS_MAIN_WINDOW_TITLE = 32760;  // "Corvane R7320A"
-constexpr unsigned IDS_APP_TITLE = 57344;          // "Corvane R7320 SFP"
+constexpr unsigned IDS_MAIN_WINDOW_TITLE = 32760; // "Corvane R7320A"
+constexpr unsigned IDS_APP_TITLE = 57344; // "Corvane R7320 SFP"
 
 // Dialog templates.
 constexpr unsigned IDD_ABOUTBOX = 100;
@@ -51,13 +51,13 @@ constexpr unsigned IDD_SWEEP_PANEL = 119;
 constexpr unsigned IDD_FSK_PANEL = 124;
 
 // Controls of the About box other than OK.
-constexpr int IDC_ABOUT_ICON = 1003;              // the application icon
+constexpr int IDC_ABOUT_ICON = 1003; // the application icon
 
 // Menu, icon and bitmaps.
-constexpr unsigned IDR_MAINFRAME = 102;            // the main window's menu
+constexpr unsigned IDR_MAINFRAME = 102; // the main window's menu
 constexpr unsigned IDI_APPICON = 128;
-constexpr unsigned IDB_MAKER_LOGO = 104;           // 128 x 39
-constexpr unsigned IDB_STANDARD_LOGO = 105;        // 77 x 41
+constexpr unsigned IDB_MAKER_LOGO = 104; // 128 x 39
+constexpr unsigned IDB_STANDARD_LOGO = 105; // 77 x 41
 
 // Menu commands.
 constexpr unsigned ID_SYSTEM_SELFTEST = 32771;

@@ -13,7 +13,4 @@ const ResourceSet& GetSfpResources()
     return resources;
 }
 
-void InstallSfpResources()
-{
-    AfxSetResourceSet(&GetSfpResources());
-}
+void InstallSfpResources() { AfxSetResourceSet(&GetSfpResources()); }

@@ -19,8 +19,7 @@ void DrawTwoToneEdge(CDC* pDC, const CRect& rect, CPen* pTopLeft, CPen* pBottomR
     pDC->SelectObject(pOldPen);
 }
 
-void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLORREF background,
-                      COLORREF textColor)
+void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLORREF background, COLORREF textColor)
 {
     if (text.empty()) {
         return;

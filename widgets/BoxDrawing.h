@@ -19,8 +19,7 @@ void DrawTwoToneEdge(CDC* pDC, const CRect& rect, CPen* pTopLeft, CPen* pBottomR
 
 // Writes `text` centred in `rect` in the selected font, transparent, clipped
 // to `rect`; nothing for an empty text. Restores the text settings it changed.
-void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLORREF background,
-                      COLORREF textColor);
+void WriteCentredText(CDC* pDC, const CRect& rect, const std::string& text, COLORREF background, COLORREF textColor);
 
 // The colours of a panel box: fill, text and the two halves of its edge.
 struct CBoxColors {

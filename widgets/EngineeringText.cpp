@@ -13,13 +13,13 @@ constexpr double kZeroThreshold = 1e-12;
 
 struct Prefix {
     int power;
-    char letter;      // 0 for the unprefixed decade
+    char letter; // 0 for the unprefixed decade
     double multiplier;
 };
 
 // The engineering prefixes; letters are case-sensitive ("M" mega, "m" milli).
 constexpr Prefix kPrefixes[] = {
-    {12, 'T', 1e12}, {9, 'G', 1e9}, {6, 'M', 1e6}, {3, 'k', 1e3}, {0, 0, 1.0},
+    {12, 'T', 1e12}, {9, 'G', 1e9},   {6, 'M', 1e6},   {3, 'k', 1e3},     {0, 0, 1.0},
     {-3, 'm', 1e-3}, {-6, 'u', 1e-6}, {-9, 'n', 1e-9}, {-12, 'p', 1e-12},
 };
 constexpr int kHighestPower = 12;
@@ -131,8 +131,7 @@ long long DecimalOrder(std::string_view mantissa, long long exponent)
     if (firstInteger != std::string_view::npos) {
         return static_cast<long long>(integerPart.size() - firstInteger) - 1 + exponent;
     }
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
     const std::size_t firstFraction = fraction.find_first_not_of('0');
     return -static_cast<long long>(firstFraction) - 1 + exponent;
 }
@@ -203,8 +202,8 @@ bool ReadNumber(const std::string& text, double* number, std::size_t* end)
         normalized += exponentText;
     }
     double value = 0.0;
-    const auto result = std::from_chars(normalized.data(), normalized.data() + normalized.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(normalized.data(), normalized.data() + normalized.size(), value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
         value = DecimalOrder(mantissa, exponent) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (result.ec != std::errc{}) {
@@ -216,8 +215,7 @@ bool ReadNumber(const std::string& text, double* number, std::size_t* end)
 
 } // namespace
 
-std::string FormatPrefixed(double value, const std::string& format, const std::string& unit,
-                           bool allowInfinity)
+std::string FormatPrefixed(double value, const std::string& format, const std::string& unit, bool allowInfinity)
 {
     double sign = 1.0;
     double magnitude = value;
@@ -259,8 +257,7 @@ std::string FormatPrefixed(double value, const std::string& format, const std::s
     return number + suffix;
 }
 
-std::string FormatPlain(double value, const std::string& format, const std::string& unit,
-                        bool allowInfinity)
+std::string FormatPlain(double value, const std::string& format, const std::string& unit, bool allowInfinity)
 {
     const std::string number = (allowInfinity && value > kInfinityThreshold) ? "INF" : PrintNumber(value, format);
     return number + " " + unit;

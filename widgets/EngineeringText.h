@@ -13,10 +13,8 @@ constexpr double kInfinityThreshold = 9.89e37;
 
 // `format` is a printf conversion for one double ("%g", "%1.0f"); a format that
 // is not exactly one floating-point conversion is replaced by "%g".
-std::string FormatPrefixed(double value, const std::string& format, const std::string& unit,
-                           bool allowInfinity);
-std::string FormatPlain(double value, const std::string& format, const std::string& unit,
-                        bool allowInfinity);
+std::string FormatPrefixed(double value, const std::string& format, const std::string& unit, bool allowInfinity);
+std::string FormatPlain(double value, const std::string& format, const std::string& unit, bool allowInfinity);
 
 // Never fails: a text that does not start with a number reads as 0.
 double ParseEntry(const std::string& text, bool allowInfinity);

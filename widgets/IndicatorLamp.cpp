@@ -23,9 +23,7 @@ CRect CentredSquare(const CRect& rect)
 
 } // namespace
 
-CIndicatorLamp::CIndicatorLamp(COLORREF lamp, COLORREF background) : m_crLamp(lamp), m_crBackground(background)
-{
-}
+CIndicatorLamp::CIndicatorLamp(COLORREF lamp, COLORREF background) : m_crLamp(lamp), m_crBackground(background) {}
 
 void CIndicatorLamp::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
@@ -52,8 +50,8 @@ void CIndicatorLamp::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const double dx = r * std::cos(kArcAngle);
     const double dy = r * std::sin(kArcAngle);
     pDC->SelectObject(&shadowPen);
-    pDC->Arc(square.left, square.top, square.right, square.bottom, static_cast<int>(cx - dx),
-             static_cast<int>(cy + dy), static_cast<int>(cx + dx), static_cast<int>(cy - dy));
+    pDC->Arc(square.left, square.top, square.right, square.bottom, static_cast<int>(cx - dx), static_cast<int>(cy + dy),
+             static_cast<int>(cx + dx), static_cast<int>(cy - dy));
 
     const int inset = static_cast<int>(kCentreInset * side);
     square.DeflateRect(inset, inset);

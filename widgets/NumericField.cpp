@@ -7,19 +7,12 @@
 
 CNumericField::CNumericField(CWnd* pDialog, UINT editId, COLORREF background, COLORREF textColor,
                              const std::string& unit)
-    : m_unit(unit),
-      m_crBackground(background),
-      m_crText(textColor),
-      m_editId(editId),
-      m_hBrush(CreateSolidBrush(background)),
-      m_pDialog(pDialog)
+    : m_unit(unit), m_crBackground(background), m_crText(textColor), m_editId(editId),
+      m_hBrush(CreateSolidBrush(background)), m_pDialog(pDialog)
 {
 }
 
-CNumericField::~CNumericField()
-{
-    DeleteBrush(m_hBrush);
-}
+CNumericField::~CNumericField() { DeleteBrush(m_hBrush); }
 
 void CNumericField::ShowValue(double value)
 {
@@ -29,8 +22,7 @@ void CNumericField::ShowValue(double value)
 
 void CNumericField::ShowPlain(double value)
 {
-    m_pDialog->SetDlgItemText(static_cast<int>(m_editId),
-                              FormatPlain(value, m_format, m_unit, m_allowInfinity != 0));
+    m_pDialog->SetDlgItemText(static_cast<int>(m_editId), FormatPlain(value, m_format, m_unit, m_allowInfinity != 0));
 }
 
 double CNumericField::ReadValue()
@@ -50,9 +42,7 @@ HBRUSH CNumericField::CtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) const
         pDC->SetTextColor(m_crText);
         pDC->SetBkColor(m_crBackground);
         return m_hBrush;
-    case CTLCOLOR_MSGBOX:
-        return m_hBrush;
-    default:
-        return nullptr;
+    case CTLCOLOR_MSGBOX: return m_hBrush;
+    default: return nullptr;
     }
 }

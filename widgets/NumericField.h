@@ -17,8 +17,7 @@ class CNumericField {
 public:
     // Bound to the edit control `editId` of `pDialog`, which must outlive the
     // field. Does not touch the control.
-    CNumericField(CWnd* pDialog, UINT editId, COLORREF background, COLORREF textColor,
-                  const std::string& unit);
+    CNumericField(CWnd* pDialog, UINT editId, COLORREF background, COLORREF textColor, const std::string& unit);
     ~CNumericField();
 
     // The printf conversion for the number ("%g" unless changed) and whether the
@@ -26,8 +25,8 @@ public:
     void SetFormat(const std::string& format) { m_format = format; }
     void SetAllowInfinity(int allowInfinity) { m_allowInfinity = allowInfinity; }
 
-    void ShowValue(double value);  // with an automatic prefix: "1.5 kHz"
-    void ShowPlain(double value);  // unscaled: "1500 Hz"
+    void ShowValue(double value); // with an automatic prefix: "1.5 kHz"
+    void ShowPlain(double value); // unscaled: "1500 Hz"
     // The number typed in the box; 0 when the text does not start with one.
     double ReadValue();
 
@@ -42,13 +41,13 @@ public:
 
 private:
     std::string m_format = "%g";
-    std::string m_text;            // the box's text as last read
+    std::string m_text; // the box's text as last read
     std::string m_unit;
     int m_allowInfinity = 0;
     COLORREF m_crBackground;
     COLORREF m_crText;
     UINT m_editId;
-    HBRUSH m_hBrush;               // of m_crBackground, owned
+    HBRUSH m_hBrush; // of m_crBackground, owned
     CWnd* m_pDialog;
 };
 

@@ -89,10 +89,7 @@ CReadBack RefreshFrequencyStep()
     return CallInstrument([](CInstrument& instrument) { instrument.GetFrequency(1); });
 }
 
-void ReportLastInstrumentError()
-{
-    ReportInstrumentError(CPanelDialog::Instrument().GetLastStatus());
-}
+void ReportLastInstrumentError() { ReportInstrumentError(CPanelDialog::Instrument().GetLastStatus()); }
 
 BEGIN_MESSAGE_MAP(CPanelDialog, CDialog)
     ON_WM_VSCROLL()
@@ -116,15 +113,9 @@ void CPanelDialog::CreatePanel(const CPanelTables& tables)
     Create(m_nTemplateId, m_pParentWindow);
 }
 
-CInstrument& CPanelDialog::Instrument()
-{
-    return *GetSfpApp()->m_pInstrument;
-}
+CInstrument& CPanelDialog::Instrument() { return *GetSfpApp()->m_pInstrument; }
 
-bool CPanelDialog::AltHeld()
-{
-    return GetKeyState(VK_MENU) < 0;
-}
+bool CPanelDialog::AltHeld() { return GetKeyState(VK_MENU) < 0; }
 
 // ---------------------------------------------------------------- creation
 
@@ -148,8 +139,7 @@ void CPanelDialog::SizeMainWindowAroundPanel()
     m_pParentWindow->GetWindowRect(&outer);
     m_pParentWindow->GetClientRect(&client);
     GetClientRect(&panel);
-    m_pParentWindow->SetWindowPos(nullptr, 0, 0, panel.Width(),
-                                  panel.Height() + (outer.Height() - client.Height()),
+    m_pParentWindow->SetWindowPos(nullptr, 0, 0, panel.Width(), panel.Height() + (outer.Height() - client.Height()),
                                   SWP_NOMOVE | SWP_NOZORDER);
 }
 
@@ -175,8 +165,8 @@ void CPanelDialog::CreateTableWidgets()
 
 CNumericField* CPanelDialog::CreateField(const CNumericFieldRow& row)
 {
-    auto pField = std::make_unique<CNumericField>(this, row.editId, GetPanelColor(kGrey), GetPanelColor(kWhite),
-                                                  row.unit);
+    auto pField =
+        std::make_unique<CNumericField>(this, row.editId, GetPanelColor(kGrey), GetPanelColor(kWhite), row.unit);
     if (row.format != nullptr) {
         pField->SetFormat(row.format);
     }
@@ -268,20 +258,11 @@ bool CPanelDialog::IsEntryControl(UINT controlId) const
     return FindFieldByEdit(controlId) != nullptr || FindNameByEdit(controlId) != nullptr;
 }
 
-CNumericField* CPanelDialog::Field(UINT editId) const
-{
-    return FindBound(m_fields, editId);
-}
+CNumericField* CPanelDialog::Field(UINT editId) const { return FindBound(m_fields, editId); }
 
-CToggleButton* CPanelDialog::Toggle(UINT buttonId) const
-{
-    return FindBound(m_toggles, buttonId);
-}
+CToggleButton* CPanelDialog::Toggle(UINT buttonId) const { return FindBound(m_toggles, buttonId); }
 
-CComboBox* CPanelDialog::Combo(UINT comboId) const
-{
-    return FindBound(m_combos, comboId);
-}
+CComboBox* CPanelDialog::Combo(UINT comboId) const { return FindBound(m_combos, comboId); }
 
 // The id of the control of this dialog that has the focus; 0 for none.
 UINT CPanelDialog::FocusedControlId() const
@@ -495,8 +476,7 @@ bool CPanelDialog::HandleCommand(UINT controlId, UINT code)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -504,10 +484,7 @@ bool CPanelDialog::HandleCommand(UINT controlId, UINT code)
 // ---------------------------------------------------------------- entry focus
 
 // Typing that was not committed is dropped: the cached value shows again.
-void CPanelDialog::RevertEntry(UINT controlId)
-{
-    RunStep(ShowCached(controlId));
-}
+void CPanelDialog::RevertEntry(UINT controlId) { RunStep(ShowCached(controlId)); }
 
 void CPanelDialog::HandleEntryFocus(UINT controlId)
 {
@@ -585,9 +562,7 @@ void CPanelDialog::SpinField(const CNumericFieldRow& row, UINT scrollCode)
     const CLimits limits = LimitsOf(row);
     double next = value;
     switch (row.step) {
-    case SpinStep::Ladder:
-        next = LimitStep(StepValue(value, direction), direction, limits);
-        break;
+    case SpinStep::Ladder: next = LimitStep(StepValue(value, direction), direction, limits); break;
     case SpinStep::Unit:
         next = LimitStep(direction == StepDirection::Up ? value + 1 : value - 1, direction, limits);
         break;

@@ -60,9 +60,9 @@ constexpr CValueAccess Access()
 // exchange; a failing step ends the exchange and skips the steps after it.
 struct CReadBack {
     enum Kind {
-        Read,   // ask the instrument for control `controlId`'s value and show it
+        Read, // ask the instrument for control `controlId`'s value and show it
         Cached, // show control `controlId`'s cached value
-        Call,   // run `call` on the instrument; nothing is shown
+        Call, // run `call` on the instrument; nothing is shown
     };
     Kind kind = Read;
     UINT controlId = 0;
@@ -109,16 +109,16 @@ constexpr double LimitStep(double value, StepDirection direction, const CLimits&
 
 enum class SpinStep {
     Ladder, // StepValue
-    Unit,   // plus or minus 1
+    Unit, // plus or minus 1
     Custom, // the row's customStep, which also does its own limiting
 };
 
 // A numeric field: an edit box (CNumericField) with its spin bar.
 struct CNumericFieldRow {
     UINT editId = 0;
-    UINT spinId = 0;            // 0: no spin bar
+    UINT spinId = 0; // 0: no spin bar
     const char* unit = "";
-    double placeholder = 0;     // shown plain right after creation
+    double placeholder = 0; // shown plain right after creation
     CValueAccess access;
     CLimits limits;
     // Limits that depend on what the panel shows (for example a toggle's state);
@@ -126,21 +126,21 @@ struct CNumericFieldRow {
     CLimits (*dynamicLimits)(CPanelDialog& dialog) = nullptr;
     SpinStep step = SpinStep::Ladder;
     double (*customStep)(double value, StepDirection direction, const CLimits& limits) = nullptr;
-    CReadBackList afterEnter;       // the read-back exchange after Enter
-    CReadBackList afterSpin;        // the read-back exchange after the arrow is released
-    CReadBackList afterFailedSend;  // an exchange of its own after a failed send's report
-    bool showPlain = false;         // values shown without prefix scaling (ShowPlain)
-    const char* format = nullptr;   // the field's number format; null keeps "%g"
-    bool allowInfinity = false;     // the field shows and reads "INF"
+    CReadBackList afterEnter; // the read-back exchange after Enter
+    CReadBackList afterSpin; // the read-back exchange after the arrow is released
+    CReadBackList afterFailedSend; // an exchange of its own after a failed send's report
+    bool showPlain = false; // values shown without prefix scaling (ShowPlain)
+    const char* format = nullptr; // the field's number format; null keeps "%g"
+    bool allowInfinity = false; // the field shows and reads "INF"
 };
 
 // A drop-down list whose index stands for an instrument code.
 struct CListRow {
     UINT comboId = 0;
     CValueAccess access;
-    int (*codeToIndex)(int code) = nullptr;  // null: the index is the code
+    int (*codeToIndex)(int code) = nullptr; // null: the index is the code
     int (*indexToCode)(int index) = nullptr;
-    CReadBackList afterSelect;      // the read-back exchange after a new selection is sent
+    CReadBackList afterSelect; // the read-back exchange after a new selection is sent
     CReadBackList afterFailedSend;
 };
 
@@ -150,7 +150,7 @@ struct CToggleRow {
     UINT caption0 = 0; // string-table ids of the state-0 and state-1 captions
     UINT caption1 = 0;
     CValueAccess access;
-    CReadBackList afterClick;       // the read-back exchange after the new state is sent
+    CReadBackList afterClick; // the read-back exchange after the new state is sent
     CReadBackList afterFailedSend;
 };
 
@@ -169,16 +169,16 @@ struct CCommandRow {
 
 // Everything a panel states about its controls.
 struct CPanelTables {
-    std::vector<CNumericFieldRow> fields;   // created in this order
+    std::vector<CNumericFieldRow> fields; // created in this order
     std::vector<CListRow> lists;
-    std::vector<CToggleRow> toggles;        // created, and tested on a double-click, in this order
-    std::vector<CNameEditRow> nameEdits;    // at most one in practice
+    std::vector<CToggleRow> toggles; // created, and tested on a double-click, in this order
+    std::vector<CNameEditRow> nameEdits; // at most one in practice
     std::vector<CCommandRow> commands;
     // Refill: every step shows a cached value (or runs a Call), in this order.
     CReadBackList refill;
     // Where the focus goes when no entry field is to hold it; 0: nowhere.
     UINT focusParkId = 0;
-    bool refillParksFocus = false;  // refill moves the focus to the focus-park control
+    bool refillParksFocus = false; // refill moves the focus to the focus-park control
     bool paintsDarkBackground = false;
 };
 

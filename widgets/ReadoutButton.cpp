@@ -2,8 +2,7 @@
 
 #include "classlib/CDC.h"
 
-CReadoutButton::CReadoutButton(COLORREF background, COLORREF textColor, COLORREF topLeft,
-                               COLORREF bottomRight)
+CReadoutButton::CReadoutButton(COLORREF background, COLORREF textColor, COLORREF topLeft, COLORREF bottomRight)
     : m_colors{background, textColor, topLeft, bottomRight}
 {
 }

@@ -6,10 +6,7 @@ namespace {
 
 constexpr std::array<const char*, 5> kNames = {"SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC"};
 
-bool Contains(const std::string& text, const char* name)
-{
-    return text.find(name) != std::string::npos;
-}
+bool Contains(const std::string& text, const char* name) { return text.find(name) != std::string::npos; }
 
 } // namespace
 

@@ -109,8 +109,14 @@ TEST_F(AppShell, MenuHasItsPopupsItemsIdsAndMnemonics)
 {
     const std::vector<MenuPopup> expected = {
         {"&System", {{"&Reset", 32774}, {"&Sync", 32772}, {"Self &Test", 32771}, {"E&xit", 32773}}},
-        {"&Panels", {{"&Main Panel", 32777}, {"&AM Panel", 32781}, {"&BM Panel", 32782}, {"&FM Panel", 32783},
-                     {"F&SK Panel", 32785}, {"S&weep Panel", 32784}, {"&Status ", 32778}}},
+        {"&Panels",
+         {{"&Main Panel", 32777},
+          {"&AM Panel", 32781},
+          {"&BM Panel", 32782},
+          {"&FM Panel", 32783},
+          {"F&SK Panel", 32785},
+          {"S&weep Panel", 32784},
+          {"&Status ", 32778}}},
         {"&Help", {{"&Help Contents", 32775}, {"", 0}, {"&About...", 32776}}},
     };
     Start();
@@ -228,7 +234,7 @@ TEST_F(AppShell, HelpCommandsOpenTheManual)
 TEST_F(AppShell, PanelNamesAreDistinctAndFoundExactly)
 {
     Start();
-    const std::vector<std::string> expectedOrder = {"CPan1Obj", "CStatObj", "CAmplObj", "CBurstObj",
+    const std::vector<std::string> expectedOrder = {"CPan1Obj", "CStatObj",  "CAmplObj", "CBurstObj",
                                                     "CFreqObj", "CSweepObj", "CFskObj"};
     std::vector<std::string> order;
     std::set<std::string> names;

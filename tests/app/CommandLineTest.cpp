@@ -15,8 +15,8 @@ struct SwitchCase {
     const char* title;
     std::string line;
     bool explicitResource; // "/a" or "-a"
-    bool acceptAll;        // "/n" or "-n"
-    bool reset;            // "/r" or "-r"
+    bool acceptAll; // "/n" or "-n"
+    bool reset; // "/r" or "-r"
     std::optional<std::string> resource;
 };
 
@@ -32,8 +32,7 @@ const SwitchCase kCases[] = {
     // The resource string is a name: switches inside it are not switches.
     {"DashRInsideResourceIsNoSwitch", "/a TCPIP0::bench-r7::inst0::INSTR", true, false, false,
      "TCPIP0::BENCH-R7::INST0::INSTR"},
-    {"DashRInsideDashAResourceIsNoSwitch", "-a tcpip0::bench-r7::instr", true, false, false,
-     "TCPIP0::BENCH-R7::INSTR"},
+    {"DashRInsideDashAResourceIsNoSwitch", "-a tcpip0::bench-r7::instr", true, false, false, "TCPIP0::BENCH-R7::INSTR"},
     {"SlashNInsideResourceIsNoSwitch", "/a tcpip0::lab/n2::instr", true, false, false, "TCPIP0::LAB/N2::INSTR"},
     {"SwitchGluedToTheResourceBelongsToIt", "/a res/r", true, false, false, "RES/R"},
     {"SwitchAfterABlankCounts", "/a res /r", true, false, true, "RES"},
@@ -49,10 +48,7 @@ const SwitchCase kCases[] = {
     {"OtherTextIgnored", "hello world /x", false, false, false, std::nullopt},
 };
 
-void PrintTo(const SwitchCase& c, std::ostream* os)
-{
-    *os << '"' << c.line << '"';
-}
+void PrintTo(const SwitchCase& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class CommandLineSwitches : public ::testing::TestWithParam<SwitchCase> {};
 

@@ -51,10 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Images, Picture, ::testing::ValuesIn(kPictures),
 TEST(StandardLogo, UsesOnlyTheSixteenStandardColours)
 {
     const std::set<COLORREF> palette = {
-        RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
-        RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
-        RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-        RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255),
+        RGB(0, 0, 0),     RGB(128, 0, 0),     RGB(0, 128, 0),     RGB(128, 128, 0),   RGB(0, 0, 128), RGB(128, 0, 128),
+        RGB(0, 128, 128), RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0), RGB(255, 255, 0),
+        RGB(0, 0, 255),   RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255),
     };
     for (COLORREF pixel : GetSfpResources().bitmaps.at(IDB_STANDARD_LOGO).pixels) {
         ASSERT_TRUE(palette.count(pixel)) << std::hex << pixel;

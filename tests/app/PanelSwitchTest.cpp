@@ -19,12 +19,9 @@ struct PanelRow {
 };
 
 const PanelRow kPanels[] = {
-    {ID_PANELS_MAIN, IDS_MAIN_PANEL, "CPan1Obj"},
-    {ID_PANELS_STATUS, IDS_STATUS_PANEL, "CStatObj"},
-    {ID_PANELS_AM, IDS_AM_PANEL, "CAmplObj"},
-    {ID_PANELS_BURST, IDS_BURST_PANEL, "CBurstObj"},
-    {ID_PANELS_FM, IDS_FM_PANEL, "CFreqObj"},
-    {ID_PANELS_SWEEP, IDS_SWEEP_PANEL, "CSweepObj"},
+    {ID_PANELS_MAIN, IDS_MAIN_PANEL, "CPan1Obj"}, {ID_PANELS_STATUS, IDS_STATUS_PANEL, "CStatObj"},
+    {ID_PANELS_AM, IDS_AM_PANEL, "CAmplObj"},     {ID_PANELS_BURST, IDS_BURST_PANEL, "CBurstObj"},
+    {ID_PANELS_FM, IDS_FM_PANEL, "CFreqObj"},     {ID_PANELS_SWEEP, IDS_SWEEP_PANEL, "CSweepObj"},
     {ID_PANELS_FSK, IDS_FSK_PANEL, "CFskObj"},
 };
 
@@ -136,8 +133,8 @@ TEST_F(PanelSwitch, WindowRecordsStayFlatOverThousandsOfSwitchesAndBoxes)
     Start();
     instrument->failSync = true; // each Sync shows "API failure."
     // Whole rounds of the seven panels, so that both counts are taken on the same one.
-    constexpr int kRounds = 286;       // 2002 switches
-    constexpr int kFirstRounds = 15;   // the first 105
+    constexpr int kRounds = 286; // 2002 switches
+    constexpr int kFirstRounds = 15; // the first 105
     constexpr int kSwitchesPerBox = 10;
     std::size_t afterFirstRounds = 0;
     int switches = 0;

@@ -22,10 +22,7 @@ struct ArgumentsCase {
     std::string commandLine;
 };
 
-void PrintTo(const ArgumentsCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
 
 const ArgumentsCase kCases[] = {
     {"NoArguments", {}, ""},

@@ -19,7 +19,4 @@ CProbeApp theApp;
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    return AfxWinMain(argc, argv);
-}
+int main(int argc, char** argv) { return AfxWinMain(argc, argv); }

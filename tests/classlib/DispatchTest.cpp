@@ -153,10 +153,7 @@ struct DeferredCloseCase {
     std::function<void(CLogPanel&, classlib::testing::TestDriver&, std::function<void()> inside)> run;
 };
 
-void PrintTo(const DeferredCloseCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const DeferredCloseCase& c, std::ostream* os) { *os << c.name; }
 
 class DeferredCloseTest : public PanelFixture, public ::testing::WithParamInterface<DeferredCloseCase> {};
 
@@ -175,38 +172,40 @@ TEST_P(DeferredCloseTest, IsCarriedOutOnceTheHandlerHasReturned)
     m_frame = nullptr; // it deleted itself
     EXPECT_THAT(Without(Since(mark), "draw"),
                 ElementsAre("edit killfocus", "apply", "inside, frame shown", "inside, frame shown", "apply done",
-                            "frame destroy",
-                            "panel destroy edit=1", "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
+                            "frame destroy", "panel destroy edit=1", "panel PostNcDestroy hwnd=null",
+                            "frame PostNcDestroy"));
 }
 
-INSTANTIATE_TEST_SUITE_P(ModalLoops, DeferredCloseTest, ::testing::Values(
-    DeferredCloseCase{"TwoBoxesInARow",
-                      [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
-                          driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
-                              inside();
-                              return IDOK;
-                          });
-                          panel.m_onApply = [&panel] {
-                              panel.MessageBox("first", nullptr, MB_OK);
-                              panel.MessageBox("second", nullptr, MB_OK);
-                          };
-                      }},
-    DeferredCloseCase{"ABoxFromAModalDialog",
-                      [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
-                          driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
-                              inside();
-                              return IDOK;
-                          });
-                          driver.OnModalDialog([inside, &driver](HWND dialog) {
-                              inside();
-                              CWnd::FromHandle(dialog)->MessageBox("from the dialog", nullptr, MB_OK);
-                              driver.PressKey(VK_ESCAPE);
-                          });
-                          panel.m_onApply = [&panel] {
-                              CDialog dialog(testres::kModal, &panel);
-                              dialog.DoModal();
-                          };
-                      }}),
+INSTANTIATE_TEST_SUITE_P(
+    ModalLoops, DeferredCloseTest,
+    ::testing::Values(
+        DeferredCloseCase{"TwoBoxesInARow",
+                          [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
+                              driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
+                                  inside();
+                                  return IDOK;
+                              });
+                              panel.m_onApply = [&panel] {
+                                  panel.MessageBox("first", nullptr, MB_OK);
+                                  panel.MessageBox("second", nullptr, MB_OK);
+                              };
+                          }},
+        DeferredCloseCase{"ABoxFromAModalDialog",
+                          [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
+                              driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
+                                  inside();
+                                  return IDOK;
+                              });
+                              driver.OnModalDialog([inside, &driver](HWND dialog) {
+                                  inside();
+                                  CWnd::FromHandle(dialog)->MessageBox("from the dialog", nullptr, MB_OK);
+                                  driver.PressKey(VK_ESCAPE);
+                              });
+                              panel.m_onApply = [&panel] {
+                                  CDialog dialog(testres::kModal, &panel);
+                                  dialog.DoModal();
+                              };
+                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, SentMessagesArriveAtOncePostedOnesFromTheLoop)
@@ -281,9 +280,8 @@ TEST_F(DispatchTest, DestroyingTheFrameEndsChildrenFirstAndPostNcDestroyLast)
 {
     const size_t mark = Mark();
     m_frame->DestroyWindow();
-    EXPECT_THAT(Without(Since(mark), "draw"),
-                ElementsAre("edit killfocus", "frame destroy", "panel destroy edit=1",
-                            "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
+    EXPECT_THAT(Without(Since(mark), "draw"), ElementsAre("edit killfocus", "frame destroy", "panel destroy edit=1",
+                                                          "panel PostNcDestroy hwnd=null", "frame PostNcDestroy"));
     EXPECT_EQ(m_panel->m_hWnd, nullptr);
     EXPECT_EQ(m_driver.FindControl(kEdit), nullptr);
     m_frame = new CTestFrame(m_log, CRect(0, 0, 100, 100)); // TearDown destroys a frame

@@ -85,10 +85,10 @@ TEST(DrawingTest, EllipseFitsItsRectangleSymmetrically)
     dc.Ellipse(2, 2, 14, 14);
     EXPECT_EQ(Count(dc, kBack, CRect(0, 0, 16, 2)), 32);
     EXPECT_EQ(Count(dc, kBack, CRect(14, 0, 16, 16)), 32);
-    EXPECT_EQ(dc.GetPixel(2, 2), kBack);      // corners are outside
-    EXPECT_EQ(dc.GetPixel(2, 8), kBlack);     // outline touches each side
+    EXPECT_EQ(dc.GetPixel(2, 2), kBack); // corners are outside
+    EXPECT_EQ(dc.GetPixel(2, 8), kBlack); // outline touches each side
     EXPECT_EQ(dc.GetPixel(13, 7), kBlack);
-    EXPECT_EQ(dc.GetPixel(8, 8), kWhite);     // filled with the brush
+    EXPECT_EQ(dc.GetPixel(8, 8), kWhite); // filled with the brush
     for (int y = 2; y < 14; ++y) {
         for (int x = 2; x < 14; ++x) {
             EXPECT_EQ(dc.GetPixel(x, y), dc.GetPixel(15 - x, y)) << x << "," << y;
@@ -109,8 +109,8 @@ TEST(DrawingTest, ArcRunsCounterClockwiseFromTheStartRayToTheEndRay)
     arc.Arc(0, 0, 12, 12, 6 - 4, 6 + 4, 6 + 4, 6 - 4);
     EXPECT_EQ(arc.GetPixel(11, 6), kBlack); // right
     EXPECT_EQ(arc.GetPixel(6, 11), kBlack); // bottom
-    EXPECT_EQ(arc.GetPixel(0, 5), kWhite);  // left
-    EXPECT_EQ(arc.GetPixel(5, 0), kWhite);  // top
+    EXPECT_EQ(arc.GetPixel(0, 5), kWhite); // left
+    EXPECT_EQ(arc.GetPixel(5, 0), kWhite); // top
     const int half = Count(arc, kBlack, CRect(0, 0, 12, 12));
     EXPECT_GE(half * 2, ring - 2);
     EXPECT_LE(half * 2, ring + 4);

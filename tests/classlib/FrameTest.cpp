@@ -11,10 +11,7 @@ using FrameTest = PanelFixture;
 
 namespace {
 
-CRect Rect(const RECT& r)
-{
-    return CRect(r);
-}
+CRect Rect(const RECT& r) { return CRect(r); }
 
 } // namespace
 

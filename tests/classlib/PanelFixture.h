@@ -40,10 +40,7 @@ protected:
     // The log from `mark` on (what the last acts produced).
     Log Since(size_t mark) const { return Log(m_log.begin() + static_cast<long>(mark), m_log.end()); }
     size_t Mark() const { return m_log.size(); }
-    bool Logged(const std::string& line) const
-    {
-        return std::find(m_log.begin(), m_log.end(), line) != m_log.end();
-    }
+    bool Logged(const std::string& line) const { return std::find(m_log.begin(), m_log.end(), line) != m_log.end(); }
 
     classlib::testing::TestDriver m_driver;
     Log m_log;

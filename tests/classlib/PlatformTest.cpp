@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "TestResources.h"
 #include "classlib/Afx.h"
@@ -96,7 +96,6 @@ TEST(PlatformTest, ResourcesAreFoundByNumber)
     AfxSetResourceSet(nullptr);
     EXPECT_EQ(LoadResourceString(7), "");
 }
-
 
 TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
 {

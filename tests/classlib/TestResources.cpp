@@ -60,7 +60,9 @@ ResourceSet Build()
     MenuTemplate menu;
     MenuItemTemplate file;
     file.text = "&File";
-    file.children = {{"&First", kCmdFirst, false, {}}, {"", 0, true, {}}, {"Se&cond", kCmdSecond, false, {}},
+    file.children = {{"&First", kCmdFirst, false, {}},
+                     {"", 0, true, {}},
+                     {"Se&cond", kCmdSecond, false, {}},
                      {"E&xit", kCmdExit, false, {}}};
     menu.popups = {file};
     set.menus[kMenu] = menu;

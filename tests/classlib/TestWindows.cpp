@@ -6,15 +6,9 @@ using namespace testres;
 
 namespace {
 
-std::string Point(CPoint p)
-{
-    return std::to_string(p.x) + "," + std::to_string(p.y);
-}
+std::string Point(CPoint p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-std::string Alt()
-{
-    return GetKeyState(VK_MENU) < 0 ? " alt" : "";
-}
+std::string Alt() { return GetKeyState(VK_MENU) < 0 ? " alt" : ""; }
 
 } // namespace
 
@@ -65,10 +59,7 @@ CLogPanel::CLogPanel(Log& log, CWnd* parent, bool subclassToggle)
     Create(kPanel, parent);
 }
 
-void CLogPanel::Note(const std::string& what)
-{
-    m_log.push_back(what);
-}
+void CLogPanel::Note(const std::string& what) { m_log.push_back(what); }
 
 BOOL CLogPanel::OnInitDialog()
 {
@@ -80,10 +71,7 @@ BOOL CLogPanel::OnInitDialog()
     return TRUE;
 }
 
-void CLogPanel::OnOK()
-{
-    Note("OK");
-}
+void CLogPanel::OnOK() { Note("OK"); }
 
 void CLogPanel::OnCancel()
 {
@@ -96,15 +84,9 @@ void CLogPanel::PostNcDestroy()
     Note(std::string("panel PostNcDestroy hwnd=") + (m_hWnd == nullptr ? "null" : "set"));
 }
 
-void CLogPanel::OnEditSetFocus()
-{
-    Note("edit setfocus" + Alt());
-}
+void CLogPanel::OnEditSetFocus() { Note("edit setfocus" + Alt()); }
 
-void CLogPanel::OnEditKillFocus()
-{
-    Note("edit killfocus");
-}
+void CLogPanel::OnEditKillFocus() { Note("edit killfocus"); }
 
 void CLogPanel::OnApply()
 {
@@ -115,10 +97,7 @@ void CLogPanel::OnApply()
     Note("apply done");
 }
 
-void CLogPanel::OnToggleClicked()
-{
-    Note("toggle clicked" + Alt());
-}
+void CLogPanel::OnToggleClicked() { Note("toggle clicked" + Alt()); }
 
 void CLogPanel::OnListChange()
 {
@@ -126,10 +105,7 @@ void CLogPanel::OnListChange()
     Note("list change " + std::to_string(list->GetCurSel()) + Alt());
 }
 
-void CLogPanel::OnListDropDown()
-{
-    Note("list dropdown" + Alt());
-}
+void CLogPanel::OnListDropDown() { Note("list dropdown" + Alt()); }
 
 void CLogPanel::OnVScroll(UINT code, UINT, CScrollBar* bar)
 {
@@ -152,10 +128,7 @@ void CLogPanel::OnLButtonDblClk(UINT, CPoint point)
     CDialog::OnLButtonDblClk(0, point);
 }
 
-void CLogPanel::OnTimer(UINT_PTR id)
-{
-    Note("timer " + std::to_string(id));
-}
+void CLogPanel::OnTimer(UINT_PTR id) { Note("timer " + std::to_string(id)); }
 
 void CLogPanel::OnDestroy()
 {
@@ -213,25 +186,13 @@ void CTestFrame::PostNcDestroy()
     CFrameWnd::PostNcDestroy();
 }
 
-void CTestFrame::OnFirst()
-{
-    m_log.push_back("first");
-}
+void CTestFrame::OnFirst() { m_log.push_back("first"); }
 
-void CTestFrame::OnSecond()
-{
-    m_log.push_back("second");
-}
+void CTestFrame::OnSecond() { m_log.push_back("second"); }
 
-void CTestFrame::OnExit()
-{
-    DestroyWindow();
-}
+void CTestFrame::OnExit() { DestroyWindow(); }
 
-void CTestFrame::OnDestroy()
-{
-    m_log.push_back("frame destroy");
-}
+void CTestFrame::OnDestroy() { m_log.push_back("frame destroy"); }
 
 BOOL CTestApp::InitInstance()
 {

@@ -33,9 +33,9 @@ public:
     void OnCancel() override;
     void PostNcDestroy() override;
 
-    std::function<void()> m_onApply;   // runs inside the Apply handler
+    std::function<void()> m_onApply; // runs inside the Apply handler
     std::function<void(UINT)> m_onScroll;
-    HBRUSH m_editBrush = nullptr;      // answer to the edit's colour request
+    HBRUSH m_editBrush = nullptr; // answer to the edit's colour request
     CLogButton m_toggle;
 
     void OnEditSetFocus();

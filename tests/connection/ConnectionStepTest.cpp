@@ -56,7 +56,7 @@ struct ConnectionCase {
     ViStatus initStatus = VI_SUCCESS;
     int dialogAnswer = kCancel; // index chosen, or kCancel
     // Expected.
-    const char* message = nullptr;                          // the one message box, or none
+    const char* message = nullptr; // the one message box, or none
     std::optional<std::vector<std::string>> dialogEntries{}; // none: no dialog
     bool live = false;
     Address address{};
@@ -64,10 +64,7 @@ struct ConnectionCase {
     bool reset = false;
 };
 
-void PrintTo(const ConnectionCase& row, std::ostream* os)
-{
-    *os << row.title;
-}
+void PrintTo(const ConnectionCase& row, std::ostream* os) { *os << row.title; }
 
 FakeResource With(FakeResource resource, ViAttr attribute, ViStatus status, int value = 0)
 {
@@ -96,10 +93,7 @@ FakeResource Bare(std::string name, int interfaceType)
     return resource;
 }
 
-FakeResource GpibReplying(std::string reply)
-{
-    return GpibResource("GPIB0::9::3::INSTR", std::move(reply));
-}
+FakeResource GpibReplying(std::string reply) { return GpibResource("GPIB0::9::3::INSTR", std::move(reply)); }
 
 const FakeResource kVxi = VxiResource("VXI0::24::INSTR");
 const FakeResource kGpibVxi24 = VxiResource("GPIB-VXI0::24::INSTR", 0xFFF, 0x244, 4, 24, 3);
@@ -129,11 +123,20 @@ std::vector<std::string> NamesOf(const std::vector<FakeResource>& resources)
 const std::vector<ConnectionCase> kCases = {
     // Libraries and the resource manager.
     {.title = "NoVisaLibrary", .resources = {kVxi}, .visaPresent = false, .message = kNoVisa, .searched = false},
-    {.title = "NoDriverLibrary", .resources = {kVxi}, .driverLibrary = kAbsentDriver, .message = kNoDriver,
+    {.title = "NoDriverLibrary",
+     .resources = {kVxi},
+     .driverLibrary = kAbsentDriver,
+     .message = kNoDriver,
      .searched = false},
-    {.title = "DriverLibraryLacksAnEntryPoint", .resources = {kVxi}, .driverLibrary = kIncompleteDriver,
-     .message = kNoDriver, .searched = false},
-    {.title = "DefaultRmFails", .resources = {kVxi}, .openDefaultRMStatus = kFailure, .message = kRmFailed,
+    {.title = "DriverLibraryLacksAnEntryPoint",
+     .resources = {kVxi},
+     .driverLibrary = kIncompleteDriver,
+     .message = kNoDriver,
+     .searched = false},
+    {.title = "DefaultRmFails",
+     .resources = {kVxi},
+     .openDefaultRMStatus = kFailure,
+     .message = kRmFailed,
      .searched = false},
     // The search.
     {.title = "SearchFails", .resources = {kVxi}, .findStatus = kFailure, .message = kNoInstrument},
@@ -141,95 +144,176 @@ const std::vector<ConnectionCase> kCases = {
     {.title = "SearchCountsZero", .resources = {kVxi}, .reportedCount = 0, .message = kNoInstrument},
     // Identification on VXI.
     {.title = "VxiR7320", .resources = {kVxi}, .live = true, .address = kVxiAddress},
-    {.title = "ModelCodeHighBitsDoNotCount", .resources = {VxiResource("VXI0::24::INSTR", 0xFFF, 0x1244)},
-     .live = true, .address = kVxiAddress},
-    {.title = "ModelCodeOtherInstrument", .resources = {VxiResource("VXI0::24::INSTR", 0xFFF, 0x245)},
+    {.title = "ModelCodeHighBitsDoNotCount",
+     .resources = {VxiResource("VXI0::24::INSTR", 0xFFF, 0x1244)},
+     .live = true,
+     .address = kVxiAddress},
+    {.title = "ModelCodeOtherInstrument",
+     .resources = {VxiResource("VXI0::24::INSTR", 0xFFF, 0x245)},
      .message = kNoInstrument},
     {.title = "OtherManufacturer", .resources = {VxiResource("VXI0::24::INSTR", 0xFFE)}, .message = kNoInstrument},
-    {.title = "ModelCodeUnreadable", .resources = {With(kVxi, VI_ATTR_MODEL_CODE, kFailure)},
-     .message = kNoInstrument},
+    {.title = "ModelCodeUnreadable", .resources = {With(kVxi, VI_ATTR_MODEL_CODE, kFailure)}, .message = kNoInstrument},
     {.title = "ManufacturerReadOnlyWarns",
-     .resources = {With(kVxi, VI_ATTR_MANF_ID, VI_WARN_NSUP_ATTR_STATE, 0xFFF)}, .message = kNoInstrument},
-    {.title = "OpenGivesCompletionCode", .resources = {OpeningWith(kVxi, VI_SUCCESS_DEV_NPRESENT)},
+     .resources = {With(kVxi, VI_ATTR_MANF_ID, VI_WARN_NSUP_ATTR_STATE, 0xFFF)},
+     .message = kNoInstrument},
+    {.title = "OpenGivesCompletionCode",
+     .resources = {OpeningWith(kVxi, VI_SUCCESS_DEV_NPRESENT)},
      .message = kNoInstrument},
     {.title = "OpenFails", .resources = {OpeningWith(kVxi, VI_ERROR_RSRC_NFOUND)}, .message = kNoInstrument},
     {.title = "InterfaceTypeUnreadable", .resources = {Without(kVxi, VI_ATTR_INTF_TYPE)}, .message = kNoInstrument},
-    {.title = "OtherInterfaceType", .resources = {With(kVxi, VI_ATTR_INTF_TYPE, VI_SUCCESS, 4)},
+    {.title = "OtherInterfaceType",
+     .resources = {With(kVxi, VI_ATTR_INTF_TYPE, VI_SUCCESS, 4)},
      .message = kNoInstrument},
     // Identification on GPIB, and the GPIB address code.
     {.title = "GpibR7320", .resources = {kGpib}, .live = true, .address = kGpibAddress},
-    {.title = "GpibReplyIsExactlyThePrefix", .resources = {GpibReplying("CORVANE,R7320")}, .live = true,
+    {.title = "GpibReplyIsExactlyThePrefix",
+     .resources = {GpibReplying("CORVANE,R7320")},
+     .live = true,
      .address = kGpibAddress},
     {.title = "GpibReplyInOtherCase", .resources = {GpibReplying("Corvane,R7320,0,1.0")}, .message = kNoInstrument},
     {.title = "GpibReplyOtherModel", .resources = {GpibReplying("CORVANE,R7321,0,1.0")}, .message = kNoInstrument},
     {.title = "GpibReplyShorterThanPrefix", .resources = {GpibReplying("CORVANE,R732")}, .message = kNoInstrument},
     {.title = "GpibWriteFails",
-     .resources = {[] { FakeResource r = kGpib; r.writeStatus = VI_ERROR_IO; return r; }()},
+     .resources = {[] {
+         FakeResource r = kGpib;
+         r.writeStatus = VI_ERROR_IO;
+         return r;
+     }()},
      .message = kNoInstrument},
     {.title = "GpibReadTimesOut",
-     .resources = {[] { FakeResource r = kGpib; r.readStatus = VI_ERROR_TMO; return r; }()},
+     .resources = {[] {
+         FakeResource r = kGpib;
+         r.readStatus = VI_ERROR_TMO;
+         return r;
+     }()},
      .message = kNoInstrument},
-    {.title = "GpibSecondaryAddressUnreadable", .resources = {Without(kGpib, VI_ATTR_GPIB_SECONDARY_ADDR)},
-     .live = true, .address = {"GPIB0::9::3::INSTR", -1, -1, 1}},
-    {.title = "SlotUnreadableButLogicalAddressKnown", .resources = {With(kVxi, VI_ATTR_SLOT, kFailure)},
-     .live = true, .address = {"VXI0::24::INSTR", -1, 24, 2}},
-    {.title = "SlotReadWithWarningCounts", .resources = {With(kVxi, VI_ATTR_SLOT, VI_WARN_NSUP_ATTR_STATE, 7)},
-     .live = true, .address = {"VXI0::24::INSTR", 7, 24, 2}},
+    {.title = "GpibSecondaryAddressUnreadable",
+     .resources = {Without(kGpib, VI_ATTR_GPIB_SECONDARY_ADDR)},
+     .live = true,
+     .address = {"GPIB0::9::3::INSTR", -1, -1, 1}},
+    {.title = "SlotUnreadableButLogicalAddressKnown",
+     .resources = {With(kVxi, VI_ATTR_SLOT, kFailure)},
+     .live = true,
+     .address = {"VXI0::24::INSTR", -1, 24, 2}},
+    {.title = "SlotReadWithWarningCounts",
+     .resources = {With(kVxi, VI_ATTR_SLOT, VI_WARN_NSUP_ATTR_STATE, 7)},
+     .live = true,
+     .address = {"VXI0::24::INSTR", 7, 24, 2}},
     // Choosing among several.
-    {.title = "OneGpibVxiIsPreferred", .resources = {kVxi, kGpibVxi32}, .live = true,
+    {.title = "OneGpibVxiIsPreferred",
+     .resources = {kVxi, kGpibVxi32},
+     .live = true,
      .address = {"GPIB-VXI0::32::INSTR", 5, 32, 3}},
-    {.title = "TwoGpibVxiAskTheUser", .resources = {kGpibVxi24, kVxi40, kGpibVxi32}, .dialogAnswer = 2,
+    {.title = "TwoGpibVxiAskTheUser",
+     .resources = {kGpibVxi24, kVxi40, kGpibVxi32},
+     .dialogAnswer = 2,
      .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "VXI0::40::INSTR", "GPIB-VXI0::32::INSTR"},
-     .live = true, .address = {"GPIB-VXI0::32::INSTR", 5, 32, 3}},
-    {.title = "TwoGpibVxiCancelled", .resources = {kGpibVxi24, kGpibVxi32}, .dialogAnswer = kCancel,
+     .live = true,
+     .address = {"GPIB-VXI0::32::INSTR", 5, 32, 3}},
+    {.title = "TwoGpibVxiCancelled",
+     .resources = {kGpibVxi24, kGpibVxi32},
+     .dialogAnswer = kCancel,
      .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "GPIB-VXI0::32::INSTR"}},
-    {.title = "TwoOnVxiAskTheUser", .resources = {kVxi, kVxi40}, .dialogAnswer = 0,
-     .dialogEntries = std::vector<std::string>{"VXI0::24::INSTR", "VXI0::40::INSTR"}, .live = true,
+    {.title = "TwoOnVxiAskTheUser",
+     .resources = {kVxi, kVxi40},
+     .dialogAnswer = 0,
+     .dialogEntries = std::vector<std::string>{"VXI0::24::INSTR", "VXI0::40::INSTR"},
+     .live = true,
      .address = kVxiAddress},
     {.title = "RejectedResourcesAreNotListed",
-     .resources = {kGpibVxi24, VxiResource("VXI0::8::INSTR", 0xFFF, 0x245), kGpibVxi32}, .dialogAnswer = 0,
-     .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "GPIB-VXI0::32::INSTR"}, .live = true,
+     .resources = {kGpibVxi24, VxiResource("VXI0::8::INSTR", 0xFFF, 0x245), kGpibVxi32},
+     .dialogAnswer = 0,
+     .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "GPIB-VXI0::32::INSTR"},
+     .live = true,
      .address = {"GPIB-VXI0::24::INSTR", 4, 24, 3}},
     // "/n": every resource that opens, and always the dialog.
-    {.title = "AcceptAllAsksEvenForOne", .commandLine = "/n", .resources = {Bare("ASRL1::INSTR", 4)},
-     .dialogAnswer = 0, .dialogEntries = std::vector<std::string>{"ASRL1::INSTR"}, .live = true,
+    {.title = "AcceptAllAsksEvenForOne",
+     .commandLine = "/n",
+     .resources = {Bare("ASRL1::INSTR", 4)},
+     .dialogAnswer = 0,
+     .dialogEntries = std::vector<std::string>{"ASRL1::INSTR"},
+     .live = true,
      .address = {"ASRL1::INSTR", -1, -1, 4}},
-    {.title = "AcceptAllUpperCaseDashForm", .commandLine = "-N",
-     .resources = {kGpibVxi24, Bare("ASRL1::INSTR", 4)}, .dialogAnswer = 1,
-     .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "ASRL1::INSTR"}, .live = true,
+    {.title = "AcceptAllUpperCaseDashForm",
+     .commandLine = "-N",
+     .resources = {kGpibVxi24, Bare("ASRL1::INSTR", 4)},
+     .dialogAnswer = 1,
+     .dialogEntries = std::vector<std::string>{"GPIB-VXI0::24::INSTR", "ASRL1::INSTR"},
+     .live = true,
      .address = {"ASRL1::INSTR", -1, -1, 4}},
-    {.title = "AcceptAllStillNeedsTheOpen", .commandLine = "/n",
+    {.title = "AcceptAllStillNeedsTheOpen",
+     .commandLine = "/n",
      .resources = {OpeningWith(kVxi, VI_SUCCESS_DEV_NPRESENT), Without(kVxi40, VI_ATTR_INTF_TYPE), kGpib},
-     .dialogAnswer = 0, .dialogEntries = std::vector<std::string>{"GPIB0::9::3::INSTR"}, .live = true,
+     .dialogAnswer = 0,
+     .dialogEntries = std::vector<std::string>{"GPIB0::9::3::INSTR"},
+     .live = true,
      .address = kGpibAddress},
-    {.title = "AcceptAllListsMoreThanTen", .commandLine = "/n", .resources = ManyUnidentified(23),
-     .dialogAnswer = 22, .dialogEntries = NamesOf(ManyUnidentified(23)), .live = true,
+    {.title = "AcceptAllListsMoreThanTen",
+     .commandLine = "/n",
+     .resources = ManyUnidentified(23),
+     .dialogAnswer = 22,
+     .dialogEntries = NamesOf(ManyUnidentified(23)),
+     .live = true,
      .address = {"TCPIP0::10.0.0.22::INSTR", -1, -1, 6}},
-    {.title = "AcceptAllCancelled", .commandLine = "/n", .resources = {kVxi}, .dialogAnswer = kCancel,
+    {.title = "AcceptAllCancelled",
+     .commandLine = "/n",
+     .resources = {kVxi},
+     .dialogAnswer = kCancel,
      .dialogEntries = std::vector<std::string>{"VXI0::24::INSTR"}},
     // "/a": that resource, no search, no identification.
-    {.title = "ExplicitResourceInUpperCase", .commandLine = "/a vxi0::24::instr",
-     .resources = {VxiResource("VXI0::24::INSTR", 0x123, 0x456)}, .live = true, .address = kVxiAddress,
+    {.title = "ExplicitResourceInUpperCase",
+     .commandLine = "/a vxi0::24::instr",
+     .resources = {VxiResource("VXI0::24::INSTR", 0x123, 0x456)},
+     .live = true,
+     .address = kVxiAddress,
      .searched = false},
-    {.title = "ExplicitResourceDashFormOutranksAcceptAll", .commandLine = "/n -A   Gpib0::9::3::Instr  more",
-     .resources = {kGpib, kVxi}, .live = true, .address = kGpibAddress, .searched = false},
-    {.title = "ExplicitResourceAtTheEndIsEmpty", .commandLine = "/n /A", .resources = {kVxi},
-     .address = {"", -1, -1, 0}, .searched = false},
-    {.title = "ExplicitResourceThatDoesNotOpen", .commandLine = "/a vxi0::99::instr", .resources = {kVxi},
-     .live = true, .address = {"VXI0::99::INSTR", -1, -1, 0}, .searched = false},
+    {.title = "ExplicitResourceDashFormOutranksAcceptAll",
+     .commandLine = "/n -A   Gpib0::9::3::Instr  more",
+     .resources = {kGpib, kVxi},
+     .live = true,
+     .address = kGpibAddress,
+     .searched = false},
+    {.title = "ExplicitResourceAtTheEndIsEmpty",
+     .commandLine = "/n /A",
+     .resources = {kVxi},
+     .address = {"", -1, -1, 0},
+     .searched = false},
+    {.title = "ExplicitResourceThatDoesNotOpen",
+     .commandLine = "/a vxi0::99::instr",
+     .resources = {kVxi},
+     .live = true,
+     .address = {"VXI0::99::INSTR", -1, -1, 0},
+     .searched = false},
     // The driver session.
-    {.title = "ResetSwitch", .commandLine = "/r", .resources = {kVxi}, .live = true, .address = kVxiAddress,
+    {.title = "ResetSwitch",
+     .commandLine = "/r",
+     .resources = {kVxi},
+     .live = true,
+     .address = kVxiAddress,
      .reset = true},
-    {.title = "ResetSwitchUpperCaseDashForm", .commandLine = "x -R", .resources = {kVxi}, .live = true,
-     .address = kVxiAddress, .reset = true},
+    {.title = "ResetSwitchUpperCaseDashForm",
+     .commandLine = "x -R",
+     .resources = {kVxi},
+     .live = true,
+     .address = kVxiAddress,
+     .reset = true},
     // The resource string that "/a" takes is a name, not switches: a host called
     // bench-r7 resets nothing; "-R" outside it still does.
-    {.title = "DashRInsideTheResourceStringIsNoSwitch", .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR",
-     .live = true, .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0}, .searched = false},
-    {.title = "ResetAfterTheResourceString", .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR -R", .live = true,
-     .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0}, .searched = false, .reset = true},
+    {.title = "DashRInsideTheResourceStringIsNoSwitch",
+     .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR",
+     .live = true,
+     .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0},
+     .searched = false},
+    {.title = "ResetAfterTheResourceString",
+     .commandLine = "/a TCPIP0::bench-r7::inst0::INSTR -R",
+     .live = true,
+     .address = {"TCPIP0::BENCH-R7::INST0::INSTR", -1, -1, 0},
+     .searched = false,
+     .reset = true},
     {.title = "DriverInitFails", .resources = {kVxi}, .initStatus = VI_ERROR_RSRC_NFOUND, .address = kVxiAddress},
-    {.title = "DriverInitOnlyWarns", .resources = {kVxi}, .initStatus = VI_SUCCESS_DEV_NPRESENT,
+    {.title = "DriverInitOnlyWarns",
+     .resources = {kVxi},
+     .initStatus = VI_SUCCESS_DEV_NPRESENT,
      .address = kVxiAddress},
 };
 
@@ -381,8 +465,14 @@ TEST(ConnectionStep, DoesNothingWhenAnInstrumentExists)
 
     bool asked = false;
     ConnectionServices services;
-    services.loadVisa = [&]() -> std::optional<VisaFunctions> { asked = true; return std::nullopt; };
-    services.loadDriver = [&]() -> HMODULE { asked = true; return nullptr; };
+    services.loadVisa = [&]() -> std::optional<VisaFunctions> {
+        asked = true;
+        return std::nullopt;
+    };
+    services.loadDriver = [&]() -> HMODULE {
+        asked = true;
+        return nullptr;
+    };
     RunConnectionStep(app, services);
 
     EXPECT_FALSE(asked);

@@ -21,10 +21,7 @@ ViStatus Note(ViSession vi)
 
 } // namespace
 
-FAKE_EXPORT FakeDriverState* fakedriver_state()
-{
-    return &g_state;
-}
+FAKE_EXPORT FakeDriverState* fakedriver_state() { return &g_state; }
 
 FAKE_EXPORT ViStatus cvr7320_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean reset, ViSession* vi)
 {

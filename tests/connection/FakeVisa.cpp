@@ -8,10 +8,7 @@ namespace {
 
 FakeVisa* g_current = nullptr;
 
-FakeVisa& Visa()
-{
-    return *FakeVisa::Current();
-}
+FakeVisa& Visa() { return *FakeVisa::Current(); }
 
 void CopyName(const std::string& name, ViChar desc[])
 {
@@ -130,16 +127,13 @@ ViStatus Read(ViSession vi, ViBuf buf, ViUInt32 count, ViUInt32* received)
 
 } // namespace
 
-FakeResource VxiResource(std::string name, int manufacturer, int model, int slot, int logicalAddress,
-                         int interfaceType)
+FakeResource VxiResource(std::string name, int manufacturer, int model, int slot, int logicalAddress, int interfaceType)
 {
     FakeResource resource;
     resource.name = std::move(name);
     resource.attributes = {
-        {VI_ATTR_INTF_TYPE, {VI_SUCCESS, interfaceType}},
-        {VI_ATTR_MANF_ID, {VI_SUCCESS, manufacturer}},
-        {VI_ATTR_MODEL_CODE, {VI_SUCCESS, model}},
-        {VI_ATTR_SLOT, {VI_SUCCESS, slot}},
+        {VI_ATTR_INTF_TYPE, {VI_SUCCESS, interfaceType}}, {VI_ATTR_MANF_ID, {VI_SUCCESS, manufacturer}},
+        {VI_ATTR_MODEL_CODE, {VI_SUCCESS, model}},        {VI_ATTR_SLOT, {VI_SUCCESS, slot}},
         {VI_ATTR_VXI_LA, {VI_SUCCESS, logicalAddress}},
     };
     return resource;
@@ -165,15 +159,9 @@ FakeVisa::FakeVisa()
     g_current = this;
 }
 
-FakeVisa::~FakeVisa()
-{
-    g_current = nullptr;
-}
+FakeVisa::~FakeVisa() { g_current = nullptr; }
 
-FakeVisa* FakeVisa::Current()
-{
-    return g_current;
-}
+FakeVisa* FakeVisa::Current() { return g_current; }
 
 ViObject FakeVisa::NewObject()
 {

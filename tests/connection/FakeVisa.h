@@ -46,10 +46,10 @@ public:
 
     // Record.
     int findCalls = 0;
-    std::vector<std::string> opened;       // resource strings passed to viOpen, in order
-    std::vector<std::string> writes;       // texts written
-    std::set<ViObject> openObjects;        // resource manager, find list and sessions not closed
-    int invalidCloses = 0;                 // closes of objects that were not open
+    std::vector<std::string> opened; // resource strings passed to viOpen, in order
+    std::vector<std::string> writes; // texts written
+    std::set<ViObject> openObjects; // resource manager, find list and sessions not closed
+    int invalidCloses = 0; // closes of objects that were not open
 
     static FakeVisa* Current();
 

@@ -6,7 +6,10 @@
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
 FAKE_EXPORT ViStatus viOpenDefaultRM(ViSession*) { return VI_ERROR_NSUP_OPER; }
-FAKE_EXPORT ViStatus viFindRsrc(ViSession, ViConstString, ViFindList*, ViUInt32*, ViChar[]) { return VI_ERROR_NSUP_OPER; }
+FAKE_EXPORT ViStatus viFindRsrc(ViSession, ViConstString, ViFindList*, ViUInt32*, ViChar[])
+{
+    return VI_ERROR_NSUP_OPER;
+}
 FAKE_EXPORT ViStatus viFindNext(ViFindList, ViChar[]) { return VI_ERROR_NSUP_OPER; }
 FAKE_EXPORT ViStatus viOpen(ViSession, ViConstRsrc, ViAccessMode, ViUInt32, ViSession*) { return VI_ERROR_NSUP_OPER; }
 FAKE_EXPORT ViStatus viClose(ViObject) { return VI_ERROR_NSUP_OPER; }

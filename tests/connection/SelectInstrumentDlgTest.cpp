@@ -9,7 +9,6 @@
 #include "connection/SelectInstrumentDlg.h"
 #include "resources/SfpResources.h"
 
-
 namespace {
 
 using classlib::testing::TestDriver;
@@ -18,7 +17,7 @@ const std::vector<std::string> kCandidates = {"GPIB-VXI0::24::INSTR", "VXI0::40:
 
 struct DialogCase {
     const char* title;
-    int chooseEntry;                         // -1: leave the preselection
+    int chooseEntry; // -1: leave the preselection
     std::function<void(TestDriver&, HWND)> close; // acts on the dialog
     INT_PTR expectedResult;
     std::string expectedSelection;
@@ -29,10 +28,7 @@ void PressCancel(TestDriver& driver, HWND dialog) { driver.Click(driver.FindCont
 void PressEnter(TestDriver& driver, HWND) { driver.PressKey(VK_RETURN); }
 void PressEscape(TestDriver& driver, HWND) { driver.PressKey(VK_ESCAPE); }
 
-void PrintTo(const DialogCase& row, std::ostream* os)
-{
-    *os << row.title;
-}
+void PrintTo(const DialogCase& row, std::ostream* os) { *os << row.title; }
 
 const DialogCase kCases[] = {
     {"OkTakesTheChosenEntry", 2, PressOk, IDOK, "GPIB-VXI0::32::INSTR"},

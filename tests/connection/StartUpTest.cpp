@@ -17,7 +17,6 @@
 #include "instrument/DriverInstrument.h"
 #include "resources/SfpResources.h"
 
-
 namespace {
 
 using classlib::testing::TestDriver;
@@ -28,11 +27,14 @@ using classlib::testing::TestDriver;
 // The queries with which the start-up reads every setting once: the modes first,
 // then the rest.
 const std::vector<std::string> kSyncAllQueries = {
-    "FUNC?", "FREQ?", "AM:STAT?", "FM:STAT?", "SWE:STAT?", "BM:STAT?", "FSK:STAT?",
-    "VOLT:UNIT VPP;:VOLT?", "VOLT:OFFS?", "PULS:DCYC?", "OUTP:LOAD?", "AM:SOUR?", "FM:INT:FUNC?",
-    "AM:INT:FUNC?", "FM:INT:FREQ?", "AM:INT:FREQ?", "FM:DEV?", "AM:DEPT?", "SWE:TIME?", "FREQ:STAR?",
-    "FREQ:STOP?", "SWE:SPAC?", "TRIG:SOUR?", "FUNC:USER?", "BM:SOUR?", "BM:NCYC?", "BM:PHAS?",
-    "BM:INT:RATE?", "TRIG:SLOP?", "FSK:FREQ?", "FSK:SOUR?", "FSK:INT:RATE?",
+    "FUNC?",        "FREQ?",        "AM:STAT?",     "FM:STAT?",
+    "SWE:STAT?",    "BM:STAT?",     "FSK:STAT?",    "VOLT:UNIT VPP;:VOLT?",
+    "VOLT:OFFS?",   "PULS:DCYC?",   "OUTP:LOAD?",   "AM:SOUR?",
+    "FM:INT:FUNC?", "AM:INT:FUNC?", "FM:INT:FREQ?", "AM:INT:FREQ?",
+    "FM:DEV?",      "AM:DEPT?",     "SWE:TIME?",    "FREQ:STAR?",
+    "FREQ:STOP?",   "SWE:SPAC?",    "TRIG:SOUR?",   "FUNC:USER?",
+    "BM:SOUR?",     "BM:NCYC?",     "BM:PHAS?",     "BM:INT:RATE?",
+    "TRIG:SLOP?",   "FSK:FREQ?",    "FSK:SOUR?",    "FSK:INT:RATE?",
 };
 
 std::string R7320Entry(const std::string& resource, int slot, int logicalAddress)
@@ -48,8 +50,8 @@ protected:
     void SetUp() override
     {
         InstallSfpResources();
-        const std::string base = ::testing::TempDir() + "connection_startup_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string base = ::testing::TempDir() + "connection_startup_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         m_configPath = base + ".json";
         m_logPath = base + ".log";
         std::remove(m_logPath.c_str());

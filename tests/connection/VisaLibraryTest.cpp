@@ -115,10 +115,7 @@ struct UnusableChoiceCase {
     const char* reason;
 };
 
-void PrintTo(const UnusableChoiceCase& c, std::ostream* out)
-{
-    *out << c.title;
-}
+void PrintTo(const UnusableChoiceCase& c, std::ostream* out) { *out << c.title; }
 
 class UnusableChoice : public ChosenVisa, public ::testing::WithParamInterface<UnusableChoiceCase> {};
 

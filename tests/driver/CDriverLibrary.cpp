@@ -22,8 +22,7 @@ const CDriverLibrary& CDriverLibrary::Get()
     return library;
 }
 
-CDriverLibrary::CDriverLibrary(const std::string& strPath)
-    : m_pHandle(dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL))
+CDriverLibrary::CDriverLibrary(const std::string& strPath) : m_pHandle(dlopen(strPath.c_str(), RTLD_NOW | RTLD_LOCAL))
 {
     if (m_pHandle == nullptr)
         throw std::runtime_error("cannot load " + strPath + ": " + dlerror());
@@ -47,7 +46,4 @@ CDriverLibrary::CDriverLibrary(const std::string& strPath)
     Resolve(*this, "cvr7320_cmdInt16_Q", cmdInt16_Q);
 }
 
-void* CDriverLibrary::Symbol(const char* pszName) const
-{
-    return dlsym(m_pHandle, pszName);
-}
+void* CDriverLibrary::Symbol(const char* pszName) const { return dlsym(m_pHandle, pszName); }

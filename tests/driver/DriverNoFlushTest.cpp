@@ -25,8 +25,9 @@ TEST(DriverWithoutFlush, ReadsStaleInputAwayOnAStream)
     ViReal64 value = 0;
     EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), VI_SUCCESS);
     EXPECT_EQ(value, 2500.0);
-    const std::vector<std::string> expected = {"viGetAttribute 3FFF001A", "viSetAttribute 3FFF001A 0", "viRead",
-        "viRead", "viSetAttribute 3FFF001A 5000", "viWrite FREQ?\n", "viRead"};
+    const std::vector<std::string> expected = {
+        "viGetAttribute 3FFF001A",      "viSetAttribute 3FFF001A 0", "viRead", "viRead",
+        "viSetAttribute 3FFF001A 5000", "viWrite FREQ?\n",           "viRead"};
     EXPECT_EQ(fake.Log(), expected);
     EXPECT_EQ(api.close(vi), VI_SUCCESS);
 }

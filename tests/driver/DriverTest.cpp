@@ -31,11 +31,8 @@ const CFakeVisa& Fake()
 
 // The case tables print as their names.
 template <typename Case>
-    requires requires(const Case& c) { c.pszName; }
-void PrintTo(const Case& c, std::ostream* pStream)
-{
-    *pStream << c.pszName;
-}
+requires requires(const Case& c) { c.pszName; }
+void PrintTo(const Case& c, std::ostream* pStream) { *pStream << c.pszName; }
 
 template <typename Case>
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
@@ -118,13 +115,19 @@ TEST_P(DriverInitCases, OpensQueriesAndResetsAsAsked)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverInitCases,
-    ::testing::Values(SInitCase{"Plain", VI_FALSE, VI_FALSE, {}, VI_SUCCESS, {}},
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverInitCases,
+    ::testing::Values(
+        SInitCase{"Plain", VI_FALSE, VI_FALSE, {}, VI_SUCCESS, {}},
         SInitCase{"IdentityMatches", VI_TRUE, VI_FALSE, {"CORVANE,R7320,0,1.02\n"}, VI_SUCCESS, {"*IDN?\n"}},
-        SInitCase{"IdentityOfAnotherInstrument", VI_TRUE, VI_FALSE, {"CORVANE,R7321,0,1.02\n"},
-            CVR7320_ERROR_FAIL_ID_QUERY, {"*IDN?\n"}},
-        SInitCase{"IdentityInOtherCase", VI_TRUE, VI_FALSE, {"corvane,r7320\n"}, CVR7320_ERROR_FAIL_ID_QUERY,
-            {"*IDN?\n"}},
+        SInitCase{"IdentityOfAnotherInstrument",
+                  VI_TRUE,
+                  VI_FALSE,
+                  {"CORVANE,R7321,0,1.02\n"},
+                  CVR7320_ERROR_FAIL_ID_QUERY,
+                  {"*IDN?\n"}},
+        SInitCase{
+            "IdentityInOtherCase", VI_TRUE, VI_FALSE, {"corvane,r7320\n"}, CVR7320_ERROR_FAIL_ID_QUERY, {"*IDN?\n"}},
         SInitCase{"IdentityTimesOut", VI_TRUE, VI_TRUE, {}, VI_ERROR_TMO, {"*IDN?\n"}},
         SInitCase{"Reset", VI_FALSE, VI_TRUE, {}, VI_SUCCESS, {"*RST\n"}},
         SInitCase{"IdentityThenReset", VI_TRUE, VI_TRUE, {"CORVANE,R7320\n"}, VI_SUCCESS, {"*IDN?\n", "*RST\n"}}),
@@ -187,47 +190,76 @@ ViInt16 g_int16;
 ViInt32 g_int32;
 ViReal64 g_real;
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverExchange,
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverExchange,
     ::testing::Values(
         SExchangeCase{"Cmd", [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }, {}, {"viWrite FUNC SIN\n"}},
-        SExchangeCase{"CmdReal", [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", 2200000.0); }, {},
-            {"viWrite FREQ 2200000\n"}},
+        SExchangeCase{"CmdReal",
+                      [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", 2200000.0); },
+                      {},
+                      {"viWrite FREQ 2200000\n"}},
         SExchangeCase{"CmdRealFraction",
-            [](auto& a, ViSession vi) { return a.cmdReal(vi, "VOLT:UNIT VPP;:VOLT", -2.5); }, {},
-            {"viWrite VOLT:UNIT VPP;:VOLT -2.5\n"}},
-        SExchangeCase{"CmdInt", [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:NCYC", 50000); }, {},
-            {"viWrite BM:NCYC 50000\n"}},
-        SExchangeCase{"CmdIntNegative", [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:PHAS", -360); }, {},
-            {"viWrite BM:PHAS -360\n"}},
+                      [](auto& a, ViSession vi) { return a.cmdReal(vi, "VOLT:UNIT VPP;:VOLT", -2.5); },
+                      {},
+                      {"viWrite VOLT:UNIT VPP;:VOLT -2.5\n"}},
+        SExchangeCase{"CmdInt",
+                      [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:NCYC", 50000); },
+                      {},
+                      {"viWrite BM:NCYC 50000\n"}},
+        SExchangeCase{"CmdIntNegative",
+                      [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:PHAS", -360); },
+                      {},
+                      {"viWrite BM:PHAS -360\n"}},
         SExchangeCase{"Reset", [](auto& a, ViSession vi) { return a.reset(vi); }, {}, {"viWrite *RST\n"}},
         SExchangeCase{"StatEvenClr", [](auto& a, ViSession vi) { return a.statEvenClr(vi); }, {}, {"viWrite *CLS\n"}},
         SExchangeCase{"Trg", [](auto& a, ViSession vi) { return a.trg(vi); }, {}, {"viAssertTrigger 0"}},
         SExchangeCase{"Dcl", [](auto& a, ViSession vi) { return a.dcl(vi); }, {}, {"viClear"}},
-        SExchangeCase{"TimeOut", [](auto& a, ViSession vi) { return a.timeOut(vi, 5000); }, {},
-            {"viSetAttribute 3FFF001A 5000"}},
-        SExchangeCase{"ErrorQueryDetect", [](auto& a, ViSession vi) { return a.errorQueryDetect(vi, VI_TRUE); }, {},
-            {}},
-        SExchangeCase{"ReadStatusByte", [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, &g_int16); }, {},
-            {"viReadSTB"}},
-        SExchangeCase{"OpcQ", [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); }, {"1\n"},
-            {"viWrite *OPC?\n", "viRead"}},
-        SExchangeCase{"SelfTest", [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); }, {"0\n"},
-            {"viWrite *TST?\n", "viRead"}},
-        SExchangeCase{"ErrorQuery", [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, g_text); },
-            {"+0,\"No error\"\n"}, {"viWrite SYST:ERR?\n", "viRead"}},
-        SExchangeCase{"CmdStringQ", [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, g_text); },
-            {"SIN\n"}, {"viWrite FUNC?\n", "viRead"}},
-        SExchangeCase{"CmdReal64Q", [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); },
-            {"1000\n"}, {"viWrite FREQ?\n", "viRead"}},
-        SExchangeCase{"CmdInt16Q", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); },
-            {"1\n"}, {"viWrite AM:STAT?\n", "viRead"}}),
+        SExchangeCase{
+            "TimeOut", [](auto& a, ViSession vi) { return a.timeOut(vi, 5000); }, {}, {"viSetAttribute 3FFF001A 5000"}},
+        SExchangeCase{
+            "ErrorQueryDetect", [](auto& a, ViSession vi) { return a.errorQueryDetect(vi, VI_TRUE); }, {}, {}},
+        SExchangeCase{"ReadStatusByte",
+                      [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, &g_int16); },
+                      {},
+                      {"viReadSTB"}},
+        SExchangeCase{"OpcQ",
+                      [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); },
+                      {"1\n"},
+                      {"viWrite *OPC?\n", "viRead"}},
+        SExchangeCase{"SelfTest",
+                      [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); },
+                      {"0\n"},
+                      {"viWrite *TST?\n", "viRead"}},
+        SExchangeCase{"ErrorQuery",
+                      [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, g_text); },
+                      {"+0,\"No error\"\n"},
+                      {"viWrite SYST:ERR?\n", "viRead"}},
+        SExchangeCase{"CmdStringQ",
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, g_text); },
+                      {"SIN\n"},
+                      {"viWrite FUNC?\n", "viRead"}},
+        SExchangeCase{"CmdReal64Q",
+                      [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); },
+                      {"1000\n"},
+                      {"viWrite FREQ?\n", "viRead"}},
+        SExchangeCase{"CmdInt16Q",
+                      [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); },
+                      {"1\n"},
+                      {"viWrite AM:STAT?\n", "viRead"}}),
     CaseName<SExchangeCase>);
 
 // The value written reads back as exactly the value given.
 TEST_F(DriverTest, RealsAreWrittenWithEnoughDigitsToRoundTrip)
 {
-    const double values[] = {0.1, 1.0 / 3.0, 15e6, 0.0001, 1e-300, -123456789.123456789, 2.2e6 + 1e-9,
-        std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             15e6,
+                             0.0001,
+                             1e-300,
+                             -123456789.123456789,
+                             2.2e6 + 1e-9,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
     for (const double value : values) {
         Fake().ClearLog();
         ASSERT_EQ(api.cmdReal(vi, "FREQ", value), VI_SUCCESS);
@@ -259,14 +291,14 @@ TEST_P(DriverRealReply, Parses)
     EXPECT_EQ(value, GetParam().expectedValue);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverRealReply,
-    ::testing::Values(SRealCase{"Nr3", "+1.00000000000000E+03\n", VI_SUCCESS, 1000.0},
-        SRealCase{"Infinity", "9.9E+37\n", VI_SUCCESS, 9.9e37},
-        SRealCase{"Nr1", "2200000\n", VI_SUCCESS, 2200000.0},
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverRealReply,
+    ::testing::Values(
+        SRealCase{"Nr3", "+1.00000000000000E+03\n", VI_SUCCESS, 1000.0},
+        SRealCase{"Infinity", "9.9E+37\n", VI_SUCCESS, 9.9e37}, SRealCase{"Nr1", "2200000\n", VI_SUCCESS, 2200000.0},
         SRealCase{"NegativeCrLf", "-2.5\r\n", VI_SUCCESS, -2.5},
         SRealCase{"LowerCaseExponent", "1.5e-3\n", VI_SUCCESS, 1.5e-3},
-        SRealCase{"NoTerminator", "50", VI_SUCCESS, 50.0},
-        SRealCase{"LeadingDot", ".25\n", VI_SUCCESS, 0.25},
+        SRealCase{"NoTerminator", "50", VI_SUCCESS, 50.0}, SRealCase{"LeadingDot", ".25\n", VI_SUCCESS, 0.25},
         SRealCase{"Empty", "", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
         SRealCase{"TerminatorOnly", "\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
         SRealCase{"Text", "SIN\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
@@ -304,15 +336,18 @@ TEST_P(DriverInt16Reply, ParsesForCmdInt16AndOpc)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DriverInt16Reply,
-    ::testing::Values(SInt16Case{"Plain", "1\n", VI_SUCCESS, 1}, SInt16Case{"Signed", "+1\n", VI_SUCCESS, 1},
-        SInt16Case{"WithFraction", "1.0\n", VI_SUCCESS, 1}, SInt16Case{"Nr3", "+1.00000E+00\n", VI_SUCCESS, 1},
-        SInt16Case{"Zero", "0\n", VI_SUCCESS, 0}, SInt16Case{"Lowest", "-32768\n", VI_SUCCESS, -32768},
-        SInt16Case{"NoTerminator", "64", VI_SUCCESS, 64},
-        SInt16Case{"NotWhole", "1.5\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
-        SInt16Case{"TooLarge", "32768\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
-        SInt16Case{"Keyword", "ON\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
-        SInt16Case{"Empty", "", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt}),
-    CaseName<SInt16Case>);
+                         ::testing::Values(SInt16Case{"Plain", "1\n", VI_SUCCESS, 1},
+                                           SInt16Case{"Signed", "+1\n", VI_SUCCESS, 1},
+                                           SInt16Case{"WithFraction", "1.0\n", VI_SUCCESS, 1},
+                                           SInt16Case{"Nr3", "+1.00000E+00\n", VI_SUCCESS, 1},
+                                           SInt16Case{"Zero", "0\n", VI_SUCCESS, 0},
+                                           SInt16Case{"Lowest", "-32768\n", VI_SUCCESS, -32768},
+                                           SInt16Case{"NoTerminator", "64", VI_SUCCESS, 64},
+                                           SInt16Case{"NotWhole", "1.5\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
+                                           SInt16Case{"TooLarge", "32768\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
+                                           SInt16Case{"Keyword", "ON\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt},
+                                           SInt16Case{"Empty", "", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt}),
+                         CaseName<SInt16Case>);
 
 struct SStringCase {
     const char* pszName;
@@ -336,19 +371,17 @@ TEST_P(DriverStringReply, CopiesAtMostMaxLength)
 
 const std::string kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverStringReply,
-    ::testing::Values(SStringCase{"Keyword", "SIN\n", 31, "SIN"},
-        SStringCase{"QuotesKept", "\"SQU\"\n", 31, "\"SQU\""},
-        SStringCase{"CrLf", "0,1:PLL\r\n", 15, "0,1:PLL"},
-        SStringCase{"NoTerminator", "SIN", 31, "SIN"},
-        SStringCase{"InnerBlanksKept", " A B \n", 31, " A B "},
-        SStringCase{"Empty", "", 31, ""},
-        SStringCase{"TerminatorOnly", "\n", 31, ""},
-        SStringCase{"CutAtFifteen", kAlphabet + "\n", 15, kAlphabet.substr(0, 15)},
-        SStringCase{"CutAtThirtyOne", kAlphabet + "\n", 31, kAlphabet.substr(0, 31)},
-        SStringCase{"ExactlyMax", kAlphabet.substr(0, 15) + "\n", 15, kAlphabet.substr(0, 15)},
-        SStringCase{"MaxZero", "SIN\n", 0, ""},
-        SStringCase{"Overlong", std::string(3000, 'X') + "\n", 31, std::string(31, 'X')}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverStringReply,
+    ::testing::Values(SStringCase{"Keyword", "SIN\n", 31, "SIN"}, SStringCase{"QuotesKept", "\"SQU\"\n", 31, "\"SQU\""},
+                      SStringCase{"CrLf", "0,1:PLL\r\n", 15, "0,1:PLL"}, SStringCase{"NoTerminator", "SIN", 31, "SIN"},
+                      SStringCase{"InnerBlanksKept", " A B \n", 31, " A B "}, SStringCase{"Empty", "", 31, ""},
+                      SStringCase{"TerminatorOnly", "\n", 31, ""},
+                      SStringCase{"CutAtFifteen", kAlphabet + "\n", 15, kAlphabet.substr(0, 15)},
+                      SStringCase{"CutAtThirtyOne", kAlphabet + "\n", 31, kAlphabet.substr(0, 31)},
+                      SStringCase{"ExactlyMax", kAlphabet.substr(0, 15) + "\n", 15, kAlphabet.substr(0, 15)},
+                      SStringCase{"MaxZero", "SIN\n", 0, ""},
+                      SStringCase{"Overlong", std::string(3000, 'X') + "\n", 31, std::string(31, 'X')}),
     CaseName<SStringCase>);
 
 // The rest of an overlong reply is read and dropped, so the next query gets its own reply.
@@ -402,8 +435,10 @@ TEST_P(DriverErrorReply, ParsesCodeAndText)
     EXPECT_EQ(std::string(message.begin() + 256, message.end()), std::string(16, '#'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverErrorReply,
-    ::testing::Values(SErrorCase{"Quoted", "-222,\"Data out of range\"\n", VI_SUCCESS, -222, "Data out of range"},
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverErrorReply,
+    ::testing::Values(
+        SErrorCase{"Quoted", "-222,\"Data out of range\"\n", VI_SUCCESS, -222, "Data out of range"},
         SErrorCase{"NoError", "+0,\"No error\"\n", VI_SUCCESS, 0, "No error"},
         SErrorCase{"CrLf", "-350,\"Queue overflow\"\r\n", VI_SUCCESS, -350, "Queue overflow"},
         SErrorCase{"BlanksAroundComma", "-113 , \"Undefined header\"\n", VI_SUCCESS, -113, "Undefined header"},
@@ -438,11 +473,12 @@ TEST_P(DriverSelfTestReply, GivesResultAndMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DriverSelfTestReply,
-    ::testing::Values(SSelfTestCase{"Passed", "+0\n", VI_SUCCESS, 0, "Self test passed"},
-        SSelfTestCase{"Failed", "1\n", VI_SUCCESS, 1, "Self test failed"},
-        SSelfTestCase{"FailedNegative", "-3\n", VI_SUCCESS, -3, "Self test failed"},
-        SSelfTestCase{"BadReply", "PASS\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedInt, ""}),
-    CaseName<SSelfTestCase>);
+                         ::testing::Values(SSelfTestCase{"Passed", "+0\n", VI_SUCCESS, 0, "Self test passed"},
+                                           SSelfTestCase{"Failed", "1\n", VI_SUCCESS, 1, "Self test failed"},
+                                           SSelfTestCase{"FailedNegative", "-3\n", VI_SUCCESS, -3, "Self test failed"},
+                                           SSelfTestCase{"BadReply", "PASS\n", CVR7320_ERROR_INV_RESPONSE,
+                                                         kUntouchedInt, ""}),
+                         CaseName<SSelfTestCase>);
 
 TEST_F(DriverTest, StatusByteIsTheSerialPoll)
 {
@@ -475,14 +511,14 @@ TEST_P(DriverPollFallback, AsksForTheStatusByteWhenThePollIsNotSupported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DriverPollFallback,
-    ::testing::Values(SPollFallbackCase{"Number", "+20\n", VI_SUCCESS, 20},
-        SPollFallbackCase{"Nr3", "+2.00000000000000E+01\n", VI_SUCCESS, 20},
-        SPollFallbackCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE, 0},
-        SPollFallbackCase{"NumberThenText", "4 OK\n", CVR7320_ERROR_INV_RESPONSE, 0},
-        SPollFallbackCase{"NotWhole", "4.5\n", CVR7320_ERROR_INV_RESPONSE, 0},
-        SPollFallbackCase{"Negative", "-1\n", CVR7320_ERROR_INV_RESPONSE, 0},
-        SPollFallbackCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE, 0}),
-    CaseName<SPollFallbackCase>);
+                         ::testing::Values(SPollFallbackCase{"Number", "+20\n", VI_SUCCESS, 20},
+                                           SPollFallbackCase{"Nr3", "+2.00000000000000E+01\n", VI_SUCCESS, 20},
+                                           SPollFallbackCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE, 0},
+                                           SPollFallbackCase{"NumberThenText", "4 OK\n", CVR7320_ERROR_INV_RESPONSE, 0},
+                                           SPollFallbackCase{"NotWhole", "4.5\n", CVR7320_ERROR_INV_RESPONSE, 0},
+                                           SPollFallbackCase{"Negative", "-1\n", CVR7320_ERROR_INV_RESPONSE, 0},
+                                           SPollFallbackCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE, 0}),
+                         CaseName<SPollFallbackCase>);
 
 // ---------------------------------------------------------------- error detection
 
@@ -526,8 +562,10 @@ TEST_P(DriverErrorDetection, FailedPollGivesItsStatus)
     EXPECT_EQ(GetParam().call(api, vi), VI_ERROR_TMO);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverErrorDetection,
-    ::testing::Values(SDetectCase{"Cmd", [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }, ""},
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverErrorDetection,
+    ::testing::Values(
+        SDetectCase{"Cmd", [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }, ""},
         SDetectCase{"CmdReal", [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", 1e9); }, ""},
         SDetectCase{"CmdInt", [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:NCYC", 0); }, ""},
         SDetectCase{"Reset", [](auto& a, ViSession vi) { return a.reset(vi); }, ""},
@@ -536,11 +574,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DriverErrorDetection,
         SDetectCase{"OpcQ", [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); }, "1\n"},
         SDetectCase{"SelfTest", [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); }, "0\n"},
         SDetectCase{"CmdStringQ", [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, g_text); },
-            "SIN\n"},
-        SDetectCase{"CmdReal64Q", [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); },
-            "1000\n"},
-        SDetectCase{"CmdInt16Q", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); },
-            "0\n"}),
+                    "SIN\n"},
+        SDetectCase{"CmdReal64Q", [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); }, "1000\n"},
+        SDetectCase{"CmdInt16Q", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); }, "0\n"}),
     CaseName<SDetectCase>);
 
 // The error report's drain: one entry per error_query, oldest first, then "No error";
@@ -607,29 +643,31 @@ TEST_P(DriverVisaFailure, PassesTheVisaStatus)
     EXPECT_EQ(c.call(api, vi), c.visaStatus);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverVisaFailure,
-    ::testing::Values(
-        SFailureCase{"OpcQTimesOut", nullptr, VI_ERROR_TMO, [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); }},
-        SFailureCase{"SelfTestTimesOut", nullptr, VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); }},
-        SFailureCase{"ErrorQueryTimesOut", "viRead", VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, g_text); }},
-        SFailureCase{"CmdStringQTimesOut", nullptr, VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, g_text); }},
-        SFailureCase{"CmdReal64QTimesOut", nullptr, VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); }},
-        SFailureCase{"CmdInt16QTimesOut", nullptr, VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); }},
-        SFailureCase{"CmdWriteTimesOut", "viWrite", VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }},
-        SFailureCase{"QueryWriteFails", "viWrite", VI_ERROR_IO,
-            [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); }},
-        SFailureCase{"StatusByteTimesOut", "viReadSTB", VI_ERROR_TMO,
-            [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, &g_int16); }},
-        SFailureCase{"TrgFails", "viAssertTrigger", VI_ERROR_IO, [](auto& a, ViSession vi) { return a.trg(vi); }},
-        SFailureCase{"DclFails", "viClear", VI_ERROR_IO, [](auto& a, ViSession vi) { return a.dcl(vi); }},
-        SFailureCase{"TimeOutRefused", "viSetAttribute", VI_ERROR_NSUP_ATTR_STATE,
-            [](auto& a, ViSession vi) { return a.timeOut(vi, 5000); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverVisaFailure,
+    ::testing::Values(SFailureCase{"OpcQTimesOut", nullptr, VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); }},
+                      SFailureCase{"SelfTestTimesOut", nullptr, VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); }},
+                      SFailureCase{"ErrorQueryTimesOut", "viRead", VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, g_text); }},
+                      SFailureCase{"CmdStringQTimesOut", nullptr, VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, g_text); }},
+                      SFailureCase{"CmdReal64QTimesOut", nullptr, VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); }},
+                      SFailureCase{"CmdInt16QTimesOut", nullptr, VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); }},
+                      SFailureCase{"CmdWriteTimesOut", "viWrite", VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }},
+                      SFailureCase{"QueryWriteFails", "viWrite", VI_ERROR_IO,
+                                   [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); }},
+                      SFailureCase{"StatusByteTimesOut", "viReadSTB", VI_ERROR_TMO,
+                                   [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, &g_int16); }},
+                      SFailureCase{"TrgFails", "viAssertTrigger", VI_ERROR_IO,
+                                   [](auto& a, ViSession vi) { return a.trg(vi); }},
+                      SFailureCase{"DclFails", "viClear", VI_ERROR_IO, [](auto& a, ViSession vi) { return a.dcl(vi); }},
+                      SFailureCase{"TimeOutRefused", "viSetAttribute", VI_ERROR_NSUP_ATTR_STATE,
+                                   [](auto& a, ViSession vi) { return a.timeOut(vi, 5000); }}),
     CaseName<SFailureCase>);
 
 // A write that VISA reports as successful but incomplete is a failure, and a query
@@ -691,17 +729,18 @@ TEST_P(DriverStreamKind, DiscardsWaitingInputOnlyOnStreams)
     EXPECT_EQ(api.close(vi), VI_SUCCESS);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverStreamKind,
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverStreamKind,
     ::testing::Values(SStreamKindCase{"Gpib", "GPIB0::9::INSTR", false, false},
-        SStreamKindCase{"GpibVxi", "GPIB-VXI0::24::INSTR", false, false},
-        SStreamKindCase{"Vxi", "VXI0::8::INSTR", false, false},
-        SStreamKindCase{"TcpipInstrument", "TCPIP0::192.168.0.7::inst0::INSTR", false, false},
-        SStreamKindCase{"Usb", "USB0::0x1234::0x5678::SN1::INSTR", false, false},
-        SStreamKindCase{"TcpipSocket", kSocketResource, false, true},
-        SStreamKindCase{"SerialLine", "ASRL1::INSTR", false, true},
-        SStreamKindCase{"SocketByItsName", "tcpip::192.168.0.7::5025::socket", true, true},
-        SStreamKindCase{"SerialLineByItsName", "ASRL3::INSTR", true, true},
-        SStreamKindCase{"InstrumentByItsName", "TCPIP0::192.168.0.7::inst0::INSTR", true, false}),
+                      SStreamKindCase{"GpibVxi", "GPIB-VXI0::24::INSTR", false, false},
+                      SStreamKindCase{"Vxi", "VXI0::8::INSTR", false, false},
+                      SStreamKindCase{"TcpipInstrument", "TCPIP0::192.168.0.7::inst0::INSTR", false, false},
+                      SStreamKindCase{"Usb", "USB0::0x1234::0x5678::SN1::INSTR", false, false},
+                      SStreamKindCase{"TcpipSocket", kSocketResource, false, true},
+                      SStreamKindCase{"SerialLine", "ASRL1::INSTR", false, true},
+                      SStreamKindCase{"SocketByItsName", "tcpip::192.168.0.7::5025::socket", true, true},
+                      SStreamKindCase{"SerialLineByItsName", "ASRL3::INSTR", true, true},
+                      SStreamKindCase{"InstrumentByItsName", "TCPIP0::192.168.0.7::inst0::INSTR", true, false}),
     CaseName<SStreamKindCase>);
 
 // A stream session left out of step by one exchange: the next query still gets
@@ -746,31 +785,33 @@ TEST_P(DriverStreamOutOfStep, TheNextQueryGetsItsOwnAnswer)
     EXPECT_EQ(value, 100.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverStreamOutOfStep,
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverStreamOutOfStep,
     ::testing::Values(
         // The answer comes after the time-out.
         SOutOfStepCase{"LateReply",
-            [] {
-                Fake().PushReply("+2.50000000000000E+03\n");
-                Fake().FailNext("viRead", VI_ERROR_TMO);
-            },
-            VI_ERROR_TMO, true},
+                       [] {
+                           Fake().PushReply("+2.50000000000000E+03\n");
+                           Fake().FailNext("viRead", VI_ERROR_TMO);
+                       },
+                       VI_ERROR_TMO, true},
         SOutOfStepCase{"FailedRead",
-            [] {
-                Fake().PushReply("+2.50000000000000E+03\n");
-                Fake().FailNext("viRead", VI_ERROR_IO);
-            },
-            VI_ERROR_IO, true},
-        SOutOfStepCase{"AnsweredTwice",
-            [] { Fake().PushReply("+2.50000000000000E+03\n+2.50000000000000E+03\n"); }, VI_SUCCESS, false},
+                       [] {
+                           Fake().PushReply("+2.50000000000000E+03\n");
+                           Fake().FailNext("viRead", VI_ERROR_IO);
+                       },
+                       VI_ERROR_IO, true},
+        SOutOfStepCase{"AnsweredTwice", [] { Fake().PushReply("+2.50000000000000E+03\n+2.50000000000000E+03\n"); },
+                       VI_SUCCESS, false},
         // More than the driver reads of one reply before it gives up on it.
         SOutOfStepCase{"BeyondWhatIsRead", [] { Fake().PushReply(std::string(70000, '7') + "\n"); },
-            CVR7320_ERROR_INV_RESPONSE, false},
-        SOutOfStepCase{"LineNobodyAskedFor", [] {
-                Fake().PushInput("+9.00000000000000E+00\n");
-                Fake().PushReply("+2.50000000000000E+03\n");
-            },
-            VI_SUCCESS, false}),
+                       CVR7320_ERROR_INV_RESPONSE, false},
+        SOutOfStepCase{"LineNobodyAskedFor",
+                       [] {
+                           Fake().PushInput("+9.00000000000000E+00\n");
+                           Fake().PushReply("+2.50000000000000E+03\n");
+                       },
+                       VI_SUCCESS, false}),
     CaseName<SOutOfStepCase>);
 
 // A leftover "0" must not be taken for the status byte: the instrument's error
@@ -870,44 +911,53 @@ TEST_P(DriverBadArgument, IsRefusedWithoutIo)
 const std::string kTooLong(CVR7320_MAX_COMMAND_LENGTH + 1, 'A');
 const std::string kResourceTooLong(CVR7320_MAX_RESOURCE_LENGTH + 1, 'A');
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverBadArgument,
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverBadArgument,
     ::testing::Values(
         SArgumentCase{"InitNullSession", [](auto& a, ViSession) { return a.init(kResource, 0, 0, nullptr); }},
         SArgumentCase{"InitNullResource",
-            [](auto& a, ViSession) {
-                ViSession vi = 1;
-                return a.init(nullptr, 0, 0, &vi);
-            }},
+                      [](auto& a, ViSession) {
+                          ViSession vi = 1;
+                          return a.init(nullptr, 0, 0, &vi);
+                      }},
         SArgumentCase{"InitResourceTooLong",
-            [](auto& a, ViSession) {
-                ViSession vi = 1;
-                return a.init(kResourceTooLong.c_str(), 0, 0, &vi);
-            }},
+                      [](auto& a, ViSession) {
+                          ViSession vi = 1;
+                          return a.init(kResourceTooLong.c_str(), 0, 0, &vi);
+                      }},
         SArgumentCase{"SelfTestNullResult", [](auto& a, ViSession vi) { return a.self_test(vi, nullptr, g_text); }},
         SArgumentCase{"SelfTestNullMessage", [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, nullptr); }},
         SArgumentCase{"ErrorQueryNullCode", [](auto& a, ViSession vi) { return a.error_query(vi, nullptr, g_text); }},
         SArgumentCase{"ErrorQueryNullMessage",
-            [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, nullptr); }},
+                      [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, nullptr); }},
         SArgumentCase{"NegativeTimeOut", [](auto& a, ViSession vi) { return a.timeOut(vi, -1); }},
         SArgumentCase{"StatusByteNull", [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, nullptr); }},
         SArgumentCase{"OpcNull", [](auto& a, ViSession vi) { return a.opc_Q(vi, nullptr); }},
         SArgumentCase{"CmdNull", [](auto& a, ViSession vi) { return a.cmd(vi, nullptr); }},
         SArgumentCase{"CmdTooLong", [](auto& a, ViSession vi) { return a.cmd(vi, kTooLong.c_str()); }},
         SArgumentCase{"CmdRealNullHeader", [](auto& a, ViSession vi) { return a.cmdReal(vi, nullptr, 1.0); }},
-        SArgumentCase{"CmdRealHeaderTooLong", [](auto& a, ViSession vi) { return a.cmdReal(vi, kTooLong.c_str(), 1.0); }},
-        SArgumentCase{"CmdRealNan",
+        SArgumentCase{"CmdRealHeaderTooLong",
+                      [](auto& a, ViSession vi) { return a.cmdReal(vi, kTooLong.c_str(), 1.0); }},
+        SArgumentCase{
+            "CmdRealNan",
             [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", std::numeric_limits<double>::quiet_NaN()); }},
-        SArgumentCase{"CmdRealInfinity",
+        SArgumentCase{
+            "CmdRealInfinity",
             [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", -std::numeric_limits<double>::infinity()); }},
         SArgumentCase{"CmdIntNullHeader", [](auto& a, ViSession vi) { return a.cmdInt(vi, nullptr, 1); }},
-        SArgumentCase{"CmdStringQNullQuery", [](auto& a, ViSession vi) { return a.cmdString_Q(vi, nullptr, 31, g_text); }},
-        SArgumentCase{"CmdStringQNullResult", [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, nullptr); }},
-        SArgumentCase{"CmdStringQNegativeMax", [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", -1, g_text); }},
+        SArgumentCase{"CmdStringQNullQuery",
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, nullptr, 31, g_text); }},
+        SArgumentCase{"CmdStringQNullResult",
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", 31, nullptr); }},
+        SArgumentCase{"CmdStringQNegativeMax",
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC?", -1, g_text); }},
         SArgumentCase{"CmdStringQTooLong",
-            [](auto& a, ViSession vi) { return a.cmdString_Q(vi, kTooLong.c_str(), 31, g_text); }},
-        SArgumentCase{"CmdReal64QNullResult", [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", nullptr); }},
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, kTooLong.c_str(), 31, g_text); }},
+        SArgumentCase{"CmdReal64QNullResult",
+                      [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", nullptr); }},
         SArgumentCase{"CmdReal64QNullQuery", [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, nullptr, &g_real); }},
-        SArgumentCase{"CmdInt16QNullResult", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", nullptr); }},
+        SArgumentCase{"CmdInt16QNullResult",
+                      [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", nullptr); }},
         SArgumentCase{"CmdInt16QNullQuery", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, nullptr, &g_int16); }}),
     CaseName<SArgumentCase>);
 

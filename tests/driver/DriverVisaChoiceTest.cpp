@@ -20,9 +20,14 @@ TEST(DriverVisaChoice, PassesOverAnIncompleteLibrary)
     EXPECT_EQ(api.close(vi), VI_SUCCESS);
 
     EXPECT_TRUE(incomplete.Log().empty());
-    const std::vector<std::string> expected = {
-        "viOpenDefaultRM", "viOpen GPIB0::9::INSTR", "viSetAttribute 3FFF0018 10", "viSetAttribute 3FFF0038 1",
-        "viGetAttribute 3FFF0171", "viAssertTrigger 0", "viClose", "viClose"};
+    const std::vector<std::string> expected = {"viOpenDefaultRM",
+                                               "viOpen GPIB0::9::INSTR",
+                                               "viSetAttribute 3FFF0018 10",
+                                               "viSetAttribute 3FFF0038 1",
+                                               "viGetAttribute 3FFF0171",
+                                               "viAssertTrigger 0",
+                                               "viClose",
+                                               "viClose"};
     EXPECT_EQ(complete.Log(), expected);
 }
 

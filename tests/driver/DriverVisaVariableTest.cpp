@@ -22,10 +22,7 @@ struct VariableCase {
     bool bServesChosen; // else no VISA at all
 };
 
-void PrintTo(const VariableCase& c, std::ostream* pOut)
-{
-    *pOut << c.pszTitle;
-}
+void PrintTo(const VariableCase& c, std::ostream* pOut) { *pOut << c.pszTitle; }
 
 class DriverVisaVariable : public ::testing::TestWithParam<VariableCase> {};
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -19,7 +19,7 @@ namespace {
 struct SFakeState {
     std::vector<std::string> log;
     std::deque<std::string> answers; // to the queries still to come
-    std::deque<std::string> input;   // arrived, not yet read
+    std::deque<std::string> input; // arrived, not yet read
     std::deque<std::string> errorQueue;
     std::map<std::string, ViStatus> failures;
     std::set<ViSession> resourceManagers;
@@ -36,10 +36,7 @@ SFakeState& State()
     return state;
 }
 
-void Log(std::string entry)
-{
-    State().log.push_back(std::move(entry));
-}
+void Log(std::string entry) { State().log.push_back(std::move(entry)); }
 
 // A scripted failure of this call, or VI_SUCCESS.
 ViStatus TakeFailure(const char* pszFunction)
@@ -53,10 +50,7 @@ ViStatus TakeFailure(const char* pszFunction)
     return status;
 }
 
-bool IsInstrument(ViSession vi)
-{
-    return State().instruments.count(vi) != 0;
-}
+bool IsInstrument(ViSession vi) { return State().instruments.count(vi) != 0; }
 
 std::string Upper(std::string text)
 {
@@ -135,17 +129,12 @@ ViStatus viGetAttribute(ViObject vi, ViAttr attribute, void* value)
     if (instrument == State().instruments.end())
         return VI_ERROR_INV_OBJECT;
     switch (attribute) {
-    case VI_ATTR_INTF_TYPE:
-        *static_cast<ViUInt16*>(value) = InterfaceTypeOf(instrument->second);
-        return VI_SUCCESS;
+    case VI_ATTR_INTF_TYPE: *static_cast<ViUInt16*>(value) = InterfaceTypeOf(instrument->second); return VI_SUCCESS;
     case VI_ATTR_RSRC_CLASS:
         std::snprintf(static_cast<ViChar*>(value), VI_FIND_BUFLEN, "%s", ClassOf(instrument->second).c_str());
         return VI_SUCCESS;
-    case VI_ATTR_TMO_VALUE:
-        *static_cast<ViUInt32*>(value) = State().timeout;
-        return VI_SUCCESS;
-    default:
-        return VI_ERROR_NSUP_ATTR;
+    case VI_ATTR_TMO_VALUE: *static_cast<ViUInt32*>(value) = State().timeout; return VI_SUCCESS;
+    default: return VI_ERROR_NSUP_ATTR;
     }
 }
 
@@ -153,7 +142,7 @@ ViStatus viSetAttribute(ViObject vi, ViAttr attribute, ViAttrState value)
 {
     char entry[64];
     std::snprintf(entry, sizeof entry, "viSetAttribute %08X %llu", static_cast<unsigned>(attribute),
-        static_cast<unsigned long long>(value));
+                  static_cast<unsigned long long>(value));
     Log(entry);
     if (const ViStatus status = TakeFailure("viSetAttribute"))
         return status;
@@ -267,50 +256,23 @@ void fakevisa_reset(void)
     State().nextSession = nextSession;
 }
 
-void fakevisa_clear_log(void)
-{
-    State().log.clear();
-}
+void fakevisa_clear_log(void) { State().log.clear(); }
 
-void fakevisa_push_reply(const char* bytes, size_t length)
-{
-    State().answers.emplace_back(bytes, length);
-}
+void fakevisa_push_reply(const char* bytes, size_t length) { State().answers.emplace_back(bytes, length); }
 
-void fakevisa_push_input(const char* bytes, size_t length)
-{
-    State().input.emplace_back(bytes, length);
-}
+void fakevisa_push_input(const char* bytes, size_t length) { State().input.emplace_back(bytes, length); }
 
-void fakevisa_push_error(const char* entry)
-{
-    State().errorQueue.emplace_back(entry);
-}
+void fakevisa_push_error(const char* entry) { State().errorQueue.emplace_back(entry); }
 
-size_t fakevisa_error_count(void)
-{
-    return State().errorQueue.size();
-}
+size_t fakevisa_error_count(void) { return State().errorQueue.size(); }
 
-void fakevisa_set_status_byte(ViUInt16 statusByte)
-{
-    State().statusByte = statusByte;
-}
+void fakevisa_set_status_byte(ViUInt16 statusByte) { State().statusByte = statusByte; }
 
-void fakevisa_fail_next(const char* function, ViStatus status)
-{
-    State().failures[function] = status;
-}
+void fakevisa_fail_next(const char* function, ViStatus status) { State().failures[function] = status; }
 
-void fakevisa_limit_next_write(size_t count)
-{
-    State().nextWriteLimit = count;
-}
+void fakevisa_limit_next_write(size_t count) { State().nextWriteLimit = count; }
 
-size_t fakevisa_log_size(void)
-{
-    return State().log.size();
-}
+size_t fakevisa_log_size(void) { return State().log.size(); }
 
 const char* fakevisa_log_entry(size_t index, size_t* length)
 {
@@ -319,9 +281,6 @@ const char* fakevisa_log_entry(size_t index, size_t* length)
     return entry.data();
 }
 
-size_t fakevisa_open_sessions(void)
-{
-    return State().resourceManagers.size() + State().instruments.size();
-}
+size_t fakevisa_open_sessions(void) { return State().resourceManagers.size() + State().instruments.size(); }
 
 } // extern "C"

@@ -19,21 +19,16 @@ namespace {
 const std::string kResource = "GPIB-VXI0::24::INSTR";
 const std::string kTriggerIgnored = "Instrument reports error: -211  Trigger ignored";
 
-std::string Sent(const std::string& message)
-{
-    return kResource + " > " + message;
-}
+std::string Sent(const std::string& message) { return kResource + " > " + message; }
 
-std::string Read(const std::string& reply)
-{
-    return kResource + " < " + reply;
-}
+std::string Read(const std::string& reply) { return kResource + " < " + reply; }
 
 using Lines = std::vector<std::string>;
 
 // The trigger, the error bit, the device clear and the queue read until empty.
-const Lines kTriggerReport = {Sent("[trigger]"), Read("[stb 4]"), Sent("[clear]"), Sent("SYST:ERR?"),
-                              Read(R"(-211,"Trigger ignored")"), Sent("SYST:ERR?"), Read(R"(0,"No error")")};
+const Lines kTriggerReport = {
+    Sent("[trigger]"), Read("[stb 4]"),        Sent("[clear]"), Sent("SYST:ERR?"), Read(R"(-211,"Trigger ignored")"),
+    Sent("SYST:ERR?"), Read(R"(0,"No error")")};
 
 class BoxReentryLiveTest : public LiveProgramFixture {
 public:
@@ -72,10 +67,7 @@ struct ActCase {
     std::function<void(BoxReentryLiveTest&)> act;
 };
 
-void PrintTo(const ActCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ActCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedActTest : public BoxReentryLiveTest, public ::testing::WithParamInterface<ActCase> {};
 
@@ -112,12 +104,15 @@ TEST_P(RefusedActTest, LeavesTheReportToFinishAndTheProgramToExitCleanly)
     EXPECT_EQ(LogSinceMark(), (Lines{kResource + " - [close]"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, RefusedActTest, ::testing::Values(
-    ActCase{"AssistiveSystemExit", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT); }},
-    ActCase{"MenuSystemExit", [](BoxReentryLiveTest& t) { t.driver.ChooseMenu(ID_SYSTEM_EXIT); }},
-    ActCase{"AssistivePanelSwitch", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN); }},
-    ActCase{"AssistiveSecondTrigger", [](BoxReentryLiveTest& t) { t.driver.PressAccessibly(t.TriggerButton()); }},
-    ActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
+INSTANTIATE_TEST_SUITE_P(
+    WhileTheBoxWaits, RefusedActTest,
+    ::testing::Values(
+        ActCase{"AssistiveSystemExit", [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_SYSTEM_EXIT); }},
+        ActCase{"MenuSystemExit", [](BoxReentryLiveTest& t) { t.driver.ChooseMenu(ID_SYSTEM_EXIT); }},
+        ActCase{"AssistivePanelSwitch",
+                [](BoxReentryLiveTest& t) { t.driver.PressMenuItemAccessibly(ID_PANELS_MAIN); }},
+        ActCase{"AssistiveSecondTrigger", [](BoxReentryLiveTest& t) { t.driver.PressAccessibly(t.TriggerButton()); }},
+        ActCase{"ClickOnTheTrigger", [](BoxReentryLiveTest& t) { t.driver.Click(t.TriggerButton()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closes the window system asks for: the caption's close box, the session's end.
@@ -142,9 +137,10 @@ TEST_P(DeferredCloseLiveTest, IsCarriedOutOnceTheReportHasFinished)
     EXPECT_EQ(LogSinceMark(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, DeferredCloseLiveTest, ::testing::Values(
-    ActCase{"CloseBox", [](BoxReentryLiveTest& t) { t.driver.CloseWindow(t.MainWindow()); }},
-    ActCase{"SessionEnd", [](BoxReentryLiveTest& t) { t.driver.EndSession(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WhileTheBoxWaits, DeferredCloseLiveTest,
+                         ::testing::Values(ActCase{"CloseBox",
+                                                   [](BoxReentryLiveTest& t) { t.driver.CloseWindow(t.MainWindow()); }},
+                                           ActCase{"SessionEnd", [](BoxReentryLiveTest& t) { t.driver.EndSession(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -60,30 +60,18 @@ void LiveProgramFixture::Configure(const std::vector<std::string>& resources)
     config << "]}";
 }
 
-void LiveProgramFixture::UseDefaultConfiguration()
-{
-    unsetenv("SIMVISA_CONFIG");
-}
+void LiveProgramFixture::UseDefaultConfiguration() { unsetenv("SIMVISA_CONFIG"); }
 
 bool LiveProgramFixture::Start(const std::string& commandLine)
 {
     return driver.Start(app, commandLine) && MainPanel() != nullptr;
 }
 
-HWND LiveProgramFixture::MainPanel() const
-{
-    return driver.FindDialog(IDD_MAIN_PANEL);
-}
+HWND LiveProgramFixture::MainPanel() const { return driver.FindDialog(IDD_MAIN_PANEL); }
 
-HWND LiveProgramFixture::Item(int id) const
-{
-    return driver.FindControl(id, MainPanel());
-}
+HWND LiveProgramFixture::Item(int id) const { return driver.FindControl(id, MainPanel()); }
 
-std::string LiveProgramFixture::Text(int id) const
-{
-    return driver.WindowText(Item(id));
-}
+std::string LiveProgramFixture::Text(int id) const { return driver.WindowText(Item(id)); }
 
 std::string LiveProgramFixture::AddressText() const
 {
@@ -120,10 +108,7 @@ std::vector<std::string> LiveProgramFixture::LogLines() const
     return lines;
 }
 
-void LiveProgramFixture::MarkLog()
-{
-    m_logMark = LogLines().size();
-}
+void LiveProgramFixture::MarkLog() { m_logMark = LogLines().size(); }
 
 std::vector<std::string> LiveProgramFixture::LogSinceMark() const
 {

@@ -18,15 +18,9 @@ using namespace mainpanel;
 
 const std::string kResource = "GPIB-VXI0::24::INSTR";
 
-std::string Sent(const std::string& message)
-{
-    return kResource + " > " + message;
-}
+std::string Sent(const std::string& message) { return kResource + " > " + message; }
 
-std::string Read(const std::string& reply)
-{
-    return kResource + " < " + reply;
-}
+std::string Read(const std::string& reply) { return kResource + " < " + reply; }
 
 using Lines = std::vector<std::string>;
 
@@ -41,9 +35,9 @@ void SendFromAnotherSession(const std::string& message)
     ViSession session = VI_NULL;
     ASSERT_EQ(visa->open(rm, kResource.c_str(), VI_NULL, 0, &session), VI_SUCCESS);
     ViUInt32 written = 0;
-    EXPECT_EQ(visa->write(session, reinterpret_cast<ViConstBuf>(message.data()),
-                  static_cast<ViUInt32>(message.size()), &written),
-        VI_SUCCESS);
+    EXPECT_EQ(visa->write(session, reinterpret_cast<ViConstBuf>(message.data()), static_cast<ViUInt32>(message.size()),
+                          &written),
+              VI_SUCCESS);
     visa->close(session);
     visa->close(rm);
 }
@@ -59,10 +53,7 @@ public:
         ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     }
 
-    void ChooseFunction(int index)
-    {
-        driver.ChooseListEntry(Item(kFunctionList), index);
-    }
+    void ChooseFunction(int index) { driver.ChooseListEntry(Item(kFunctionList), index); }
 };
 
 TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstrumentsReadBack)
@@ -74,10 +65,15 @@ TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstru
 
     // The command and a serial poll for the error bit, then the two read-backs.
     EXPECT_EQ(LogSinceMark(), (Lines{
-        Sent("FREQ 2200000"), Read("[stb 0]"),
-        Sent("FREQ?"), Read("+2.20000000000000E+06"), Read("[stb 0]"),
-        Sent("PULS:DCYC?"), Read("+5.00000000000000E+01"), Read("[stb 0]"),
-    }));
+                                  Sent("FREQ 2200000"),
+                                  Read("[stb 0]"),
+                                  Sent("FREQ?"),
+                                  Read("+2.20000000000000E+06"),
+                                  Read("[stb 0]"),
+                                  Sent("PULS:DCYC?"),
+                                  Read("+5.00000000000000E+01"),
+                                  Read("[stb 0]"),
+                              }));
     EXPECT_EQ(Text(kFrequency), "2.2 MHz");
     EXPECT_EQ(Text(kDuty), "50 %");
     EXPECT_TRUE(driver.MessageBoxes().empty());
@@ -104,7 +100,8 @@ TEST_F(MainPanelLiveTest, TheConfigurationOfMakeRunShowsTheMainPanelLive)
 // settings.
 TEST_F(MainPanelLiveTest, AStartUpWhoseErrorQueueCannotBeReadSaysSoOnce)
 {
-    Configure({R7320Resource(kResource, 3, R"([{"function": "viRead", "prefix": "SYST:ERR?", "status": "VI_ERROR_IO"}])")});
+    Configure(
+        {R7320Resource(kResource, 3, R"([{"function": "viRead", "prefix": "SYST:ERR?", "status": "VI_ERROR_IO"}])")});
     SendFromAnotherSession("VOLT 2.5;BOGUS");
 
     ASSERT_TRUE(Start());
@@ -122,14 +119,11 @@ struct InstrumentErrorCase {
     std::function<void(MainPanelLiveTest&)> act;
     Lines exchange; // from the act to the empty error queue
     std::string message;
-    int field;      // then shows what the instrument kept
+    int field; // then shows what the instrument kept
     std::string shown;
 };
 
-void PrintTo(const InstrumentErrorCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const InstrumentErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class InstrumentErrorTest : public MainPanelLiveTest, public ::testing::WithParamInterface<InstrumentErrorCase> {};
 
@@ -158,37 +152,34 @@ TEST_P(InstrumentErrorTest, IsShownWithItsCodeAndTextAfterADeviceClearWithABeep)
 // queue read until it is empty.
 Lines Refused(const std::string& command, const std::string& error)
 {
-    return {Sent(command), Read("[stb 4]"), Sent("[clear]"), Sent("SYST:ERR?"), Read(error), Sent("SYST:ERR?"),
-        Read(R"(0,"No error")")};
+    return {Sent(command), Read("[stb 4]"),   Sent("[clear]"),        Sent("SYST:ERR?"),
+            Read(error),   Sent("SYST:ERR?"), Read(R"(0,"No error")")};
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, InstrumentErrorTest, ::testing::Values(
-    InstrumentErrorCase{
-        "RampAboveItsFrequencyLimit",
-        [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
-        [](MainPanelLiveTest& t) { t.Commit(kFrequency, "200 k"); },
-        Refused("FREQ 2e+05", R"(-221,"Settings conflict")"),
-        "Instrument reports error: -221  Settings conflict", kFrequency, "1 kHz"},
-    // The instrument takes the waveform and lowers the frequency to its limit.
-    InstrumentErrorCase{
-        "RampChosenAtAFrequencyTooHighForIt",
-        [](MainPanelLiveTest& t) { t.Commit(kFrequency, "2.2 M"); },
-        [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
-        Refused("FUNC RAMP", R"(-221,"Settings conflict")"),
-        "Instrument reports error: -221  Settings conflict", kFrequency, "100 kHz"},
-    // The panel still shows the open load (amplitude up to 20 Vpp) after another
-    // program put the instrument back to 50 ohms (10 Vpp at most).
-    InstrumentErrorCase{
-        "AmplitudeBeyondTheLoadAnotherProgramSet",
-        [](MainPanelLiveTest& t) {
-            t.driver.Click(t.Item(kLoad));
-            SendFromAnotherSession("OUTP:LOAD 50");
-        },
-        [](MainPanelLiveTest& t) { t.Commit(kAmplitude, "15"); },
-        Refused("VOLT:UNIT VPP;:VOLT 15", R"(-222,"Data out of range")"),
-        "Instrument reports error: -222  Data out of range", kAmplitude, "100 mVpp"}),
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, InstrumentErrorTest,
+    ::testing::Values(InstrumentErrorCase{"RampAboveItsFrequencyLimit",
+                                          [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
+                                          [](MainPanelLiveTest& t) { t.Commit(kFrequency, "200 k"); },
+                                          Refused("FREQ 2e+05", R"(-221,"Settings conflict")"),
+                                          "Instrument reports error: -221  Settings conflict", kFrequency, "1 kHz"},
+                      // The instrument takes the waveform and lowers the frequency to its limit.
+                      InstrumentErrorCase{"RampChosenAtAFrequencyTooHighForIt",
+                                          [](MainPanelLiveTest& t) { t.Commit(kFrequency, "2.2 M"); },
+                                          [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
+                                          Refused("FUNC RAMP", R"(-221,"Settings conflict")"),
+                                          "Instrument reports error: -221  Settings conflict", kFrequency, "100 kHz"},
+                      // The panel still shows the open load (amplitude up to 20 Vpp) after another
+                      // program put the instrument back to 50 ohms (10 Vpp at most).
+                      InstrumentErrorCase{"AmplitudeBeyondTheLoadAnotherProgramSet",
+                                          [](MainPanelLiveTest& t) {
+                                              t.driver.Click(t.Item(kLoad));
+                                              SendFromAnotherSession("OUTP:LOAD 50");
+                                          },
+                                          [](MainPanelLiveTest& t) { t.Commit(kAmplitude, "15"); },
+                                          Refused("VOLT:UNIT VPP;:VOLT 15", R"(-222,"Data out of range")"),
+                                          "Instrument reports error: -222  Data out of range", kAmplitude, "100 mVpp"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 // Time-outs of the stand-in VISA, struck on the messages that begin with a prefix;
 // the act is Enter on a typed frequency.
@@ -197,14 +188,11 @@ struct TimeOutCase {
     const char* faults;
     std::function<void(MainPanelLiveTest&)> prepare; // before the log is marked
     const char* typed;
-    Lines exchange;     // what the act and the report leave in the log
-    const char* shown;  // in the frequency field afterwards
+    Lines exchange; // what the act and the report leave in the log
+    const char* shown; // in the frequency field afterwards
 };
 
-void PrintTo(const TimeOutCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const TimeOutCase& c, std::ostream* os) { *os << c.name; }
 
 class TimeOutTest : public MainPanelLiveTest, public ::testing::WithParamInterface<TimeOutCase> {};
 
@@ -227,7 +215,7 @@ TEST_P(TimeOutTest, IsShownAsTimeOutAfterADeviceClearWithoutABeep)
 
 // The read-backs of frequency and duty cycle at 1 kHz and 50 %.
 const Lines kReadBackAt1kHz = {
-    Sent("FREQ?"), Read("+1.00000000000000E+03"), Read("[stb 0]"),
+    Sent("FREQ?"),      Read("+1.00000000000000E+03"), Read("[stb 0]"),
     Sent("PULS:DCYC?"), Read("+5.00000000000000E+01"), Read("[stb 0]"),
 };
 
@@ -237,23 +225,27 @@ Lines Concat(Lines first, const Lines& second)
     return first;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, TimeOutTest, ::testing::Values(
-    // The command never reaches the instrument; the read-back shows what it kept.
-    TimeOutCase{"CommandWrite", R"([{"function": "viWrite", "prefix": "FREQ ", "timeout": true}])",
-        [](MainPanelLiveTest&) {}, "2.2 M",
-        Concat({Sent("[clear]")}, kReadBackAt1kHz), "1 kHz"},
-    // The start-up read the frequency once; the read-back's reply is the second.
-    // The field keeps the text typed, and the duty cycle is not asked for.
-    TimeOutCase{"ReadBackReply", R"([{"function": "viRead", "prefix": "FREQ?", "call": 2, "timeout": true}])",
-        [](MainPanelLiveTest&) {}, "2.2 M",
-        {Sent("FREQ 2200000"), Read("[stb 0]"), Sent("FREQ?"), Sent("[clear]")}, "2.2 M"},
-    // The report of a refusal cannot read the error queue: the error query reports
-    // the time-out itself, and the report ends.
-    TimeOutCase{"ErrorQueueRead", R"([{"function": "viRead", "prefix": "SYST:ERR?", "timeout": true}])",
-        [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); }, "200 k",
-        Concat({Sent("FREQ 2e+05"), Read("[stb 4]"), Sent("[clear]"), Sent("SYST:ERR?"), Sent("[clear]")},
-            kReadBackAt1kHz),
-        "1 kHz"}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TimeOutTest,
+    ::testing::Values(
+        // The command never reaches the instrument; the read-back shows what it kept.
+        TimeOutCase{"CommandWrite", R"([{"function": "viWrite", "prefix": "FREQ ", "timeout": true}])",
+                    [](MainPanelLiveTest&) {}, "2.2 M", Concat({Sent("[clear]")}, kReadBackAt1kHz), "1 kHz"},
+        // The start-up read the frequency once; the read-back's reply is the second.
+        // The field keeps the text typed, and the duty cycle is not asked for.
+        TimeOutCase{"ReadBackReply",
+                    R"([{"function": "viRead", "prefix": "FREQ?", "call": 2, "timeout": true}])",
+                    [](MainPanelLiveTest&) {},
+                    "2.2 M",
+                    {Sent("FREQ 2200000"), Read("[stb 0]"), Sent("FREQ?"), Sent("[clear]")},
+                    "2.2 M"},
+        // The report of a refusal cannot read the error queue: the error query reports
+        // the time-out itself, and the report ends.
+        TimeOutCase{"ErrorQueueRead", R"([{"function": "viRead", "prefix": "SYST:ERR?", "timeout": true}])",
+                    [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); }, "200 k",
+                    Concat({Sent("FREQ 2e+05"), Read("[stb 4]"), Sent("[clear]"), Sent("SYST:ERR?"), Sent("[clear]")},
+                           kReadBackAt1kHz),
+                    "1 kHz"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

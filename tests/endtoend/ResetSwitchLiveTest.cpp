@@ -19,10 +19,7 @@ struct ResetCase {
     bool reset; // "*RST" sent
 };
 
-void PrintTo(const ResetCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
 
 const ResetCase kCases[] = {
     {"HostNameWithDashR", "/a TCPIP0::bench-r7::inst0::INSTR", true, false},

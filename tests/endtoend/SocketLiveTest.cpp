@@ -99,10 +99,7 @@ struct StreamFaultCase {
     std::vector<std::string> boxes; // what the commit reports
 };
 
-void PrintTo(const StreamFaultCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const StreamFaultCase& c, std::ostream* os) { *os << c.name; }
 
 class StreamOutOfStepTest : public SocketLiveTest, public ::testing::WithParamInterface<StreamFaultCase> {};
 
@@ -127,15 +124,18 @@ TEST_P(StreamOutOfStepTest, IsReportedOnceAndTheNextExchangeIsInStep)
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, StreamOutOfStepTest, ::testing::Values(
-    // The reply is there, but only after the time-out.
-    StreamFaultCase{"LateReply", R"("timeout": true)", {"Time Out !"}},
-    StreamFaultCase{"FailedRead", R"("status": "VI_ERROR_IO")", {"An I/O error stopped the exchange with the instrument."}},
-    // The reply comes whole, and a second copy of it waits behind it: nothing failed.
-    StreamFaultCase{"ReplyTwice", R"("twice": true)", {}},
-    // Longer than the driver reads before it gives up on a reply.
-    StreamFaultCase{"ReplyTooLong", R"("longer": 100000)", {"API failure."}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, StreamOutOfStepTest,
+                         ::testing::Values(
+                             // The reply is there, but only after the time-out.
+                             StreamFaultCase{"LateReply", R"("timeout": true)", {"Time Out !"}},
+                             StreamFaultCase{"FailedRead",
+                                             R"("status": "VI_ERROR_IO")",
+                                             {"An I/O error stopped the exchange with the instrument."}},
+                             // The reply comes whole, and a second copy of it waits behind it: nothing failed.
+                             StreamFaultCase{"ReplyTwice", R"("twice": true)", {}},
+                             // Longer than the driver reads before it gives up on a reply.
+                             StreamFaultCase{"ReplyTooLong", R"("longer": 100000)", {"API failure."}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An instrument whose connection ends: every exchange after it says so with the
 // status of a lost connection.

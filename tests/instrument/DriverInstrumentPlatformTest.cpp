@@ -1,8 +1,8 @@
 // The parts of the live instrument that need the class library: the time-out
 // box, the address operations through the application, and resolving the
 // entry points from a loaded library.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "DriverInstrumentFixture.h"
 #include "app/SfpApp.h"

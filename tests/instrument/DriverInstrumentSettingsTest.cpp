@@ -24,13 +24,15 @@ struct RealRow {
 
 const RealRow kRealRows[] = {
     {"SweepTime", &CInstrument::SetSweepTime, &CInstrument::GetSweepTime, "SWE:TIME", "SWE:TIME?", 500},
-    {"StartFrequency", &CInstrument::SetStartFrequency, &CInstrument::GetStartFrequency, "FREQ:STAR", "FREQ:STAR?", 15e6},
+    {"StartFrequency", &CInstrument::SetStartFrequency, &CInstrument::GetStartFrequency, "FREQ:STAR", "FREQ:STAR?",
+     15e6},
     {"StopFrequency", &CInstrument::SetStopFrequency, &CInstrument::GetStopFrequency, "FREQ:STOP", "FREQ:STOP?", 15e6},
     {"FmFrequency", &CInstrument::SetFmFrequency, &CInstrument::GetFmFrequency, "FM:INT:FREQ", "FM:INT:FREQ?", 10000},
     {"AmFrequency", &CInstrument::SetAmFrequency, &CInstrument::GetAmFrequency, "AM:INT:FREQ", "AM:INT:FREQ?", 20000},
     {"FmDeviation", &CInstrument::SetFmDeviation, &CInstrument::GetFmDeviation, "FM:DEV", "FM:DEV?", 7.5e6},
     {"Frequency", &CInstrument::SetFrequency, &CInstrument::GetFrequency, "FREQ", "FREQ?", 15e6},
-    {"Amplitude", &CInstrument::SetAmplitude, &CInstrument::GetAmplitude, "VOLT:UNIT VPP;:VOLT", "VOLT:UNIT VPP;:VOLT?", 20},
+    {"Amplitude", &CInstrument::SetAmplitude, &CInstrument::GetAmplitude, "VOLT:UNIT VPP;:VOLT", "VOLT:UNIT VPP;:VOLT?",
+     20},
     {"Offset", &CInstrument::SetOffset, &CInstrument::GetOffset, "VOLT:OFFS", "VOLT:OFFS?", 10},
     {"DutyCycle", &CInstrument::SetDutyCycle, &CInstrument::GetDutyCycle, "PULS:DCYC", "PULS:DCYC?", 80},
     {"AmDepth", &CInstrument::SetAmDepth, &CInstrument::GetAmDepth, "AM:DEPT", "AM:DEPT?", 120},
@@ -40,10 +42,7 @@ const RealRow kRealRows[] = {
     {"FskRate", &CInstrument::SetFskRate, &CInstrument::GetFskRate, "FSK:INT:RATE", "FSK:INT:RATE?", 50000},
 };
 
-void PrintTo(const RealRow& row, std::ostream* os)
-{
-    *os << row.name;
-}
+void PrintTo(const RealRow& row, std::ostream* os) { *os << row.name; }
 
 // SCPI's infinity and not-a-number, and numbers far beyond anything the
 // instrument holds.
@@ -347,7 +346,10 @@ TEST_F(DriverInstrumentTest, SettingDcThenReadingDcBack)
 // Thresholds of the numeric replies of output load and burst count.
 TEST_F(DriverInstrumentTest, OutputLoadReplyAboveSeventyFiveOhmsIsInfinite)
 {
-    struct Case { double ohms; short load; };
+    struct Case {
+        double ohms;
+        short load;
+    };
     for (const Case c : {Case{50.0, 1}, Case{75.0, 1}, Case{75.5, 0}, Case{9.9e37, 0}}) {
         driver.realReplies["OUTP:LOAD?"] = c.ohms;
         EXPECT_EQ(instrument->GetOutputLoad(1), c.load) << c.ohms;
@@ -372,7 +374,10 @@ TEST_F(DriverInstrumentTest, OutputLoadReplyThatIsNoLoadFailsAndKeepsTheCache)
 
 TEST_F(DriverInstrumentTest, BurstCountSendsANumberOnlyFromOneTo50000)
 {
-    struct Case { int count; DriverCall call; };
+    struct Case {
+        int count;
+        DriverCall call;
+    };
     const Case cases[] = {
         {1, {"cmdInt", "BM:NCYC", 0, 1, FakeDriver::kSession}},
         {50000, {"cmdInt", "BM:NCYC", 0, 50000, FakeDriver::kSession}},
@@ -393,7 +398,10 @@ TEST_F(DriverInstrumentTest, BurstCountSendsANumberOnlyFromOneTo50000)
 
 TEST_F(DriverInstrumentTest, BurstCountReplyAbove50001IsInfinite)
 {
-    struct Case { double reply; int count; };
+    struct Case {
+        double reply;
+        int count;
+    };
     for (const Case c : {Case{9.9e37, 0}, Case{50001.5, 0}, Case{50001.0, 50001}, Case{12.7, 12}, Case{1.0, 1}}) {
         driver.realReplies["BM:NCYC?"] = c.reply;
         EXPECT_EQ(instrument->GetBurstCount(1), c.count) << c.reply;
@@ -431,7 +439,7 @@ TEST_F(DriverInstrumentTest, UserWaveformNameOfTwentyOneCharactersFitsTheCommand
 TEST_F(DriverInstrumentTest, UnsendableUserWaveformNamesAreRefusedAndNothingIsSent)
 {
     for (const std::string& name : {std::string(22, 'A'), std::string(200, 'B'), std::string("SINC;*RST"),
-                                   std::string("SINC\n*RST"), std::string("SINC\r"), std::string("A\tB")}) {
+                                    std::string("SINC\n*RST"), std::string("SINC\r"), std::string("A\tB")}) {
         EXPECT_THROW(instrument->SetUserWaveform(name), CUserException) << name;
         EXPECT_EQ(instrument->GetLastStatus(), SFP_STATUS_INVALID_ARGUMENT);
         EXPECT_EQ(instrument->IsBusy(), 0);
@@ -444,10 +452,13 @@ TEST_F(DriverInstrumentTest, UnsendableUserWaveformNamesAreRefusedAndNothingIsSe
 // characters) gives the name alone.
 TEST_F(DriverInstrumentTest, UserWaveformReplyLosesItsLineTerminatorAndTrailingBlanks)
 {
-    struct Case { const char* reply; const char* name; };
-    for (const Case c : {Case{"EXP_RISE\n", "EXP_RISE"}, Case{"EXP_FALL\r\n", "EXP_FALL"}, Case{"SINC", "SINC"},
-                         Case{"\n", ""}, Case{"", ""}, Case{"NEG_RAMP                       ", "NEG_RAMP"},
-                         Case{"CARDIAC \r\n", "CARDIAC"}}) {
+    struct Case {
+        const char* reply;
+        const char* name;
+    };
+    for (const Case c :
+         {Case{"EXP_RISE\n", "EXP_RISE"}, Case{"EXP_FALL\r\n", "EXP_FALL"}, Case{"SINC", "SINC"}, Case{"\n", ""},
+          Case{"", ""}, Case{"NEG_RAMP                       ", "NEG_RAMP"}, Case{"CARDIAC \r\n", "CARDIAC"}}) {
         driver.calls.clear();
         driver.stringReplies["FUNC:USER?"] = c.reply;
         char buffer[32] = "garbage";

@@ -48,12 +48,28 @@ std::vector<GuardedRow> GuardedRows()
 {
     return {
         {"Reset", [](CInstrument& i) { i.Reset(); }, "dcl"},
-        {"SelfTest", [](CInstrument& i) { char text[320]; i.SelfTest(text); }, "self_test"},
+        {"SelfTest",
+         [](CInstrument& i) {
+             char text[320];
+             i.SelfTest(text);
+         },
+         "self_test"},
         {"QueryOpc", [](CInstrument& i) { i.QueryOpc(); }, "opc_Q"},
         {"ReadStatusByte", [](CInstrument& i) { i.ReadStatusByte(); }, "readStatusByte_Q"},
-        {"ErrorQuery", [](CInstrument& i) { int code = 0; char text[256]; i.ErrorQuery(&code, text); }, "error_query"},
+        {"ErrorQuery",
+         [](CInstrument& i) {
+             int code = 0;
+             char text[256];
+             i.ErrorQuery(&code, text);
+         },
+         "error_query"},
         {"ClearStatus", [](CInstrument& i) { i.ClearStatus(); }, "statEvenClr"},
-        {"PhaseLockState", [](CInstrument& i) { char text[16]; i.GetPhaseLockState(text); }, "cmdString_Q"},
+        {"PhaseLockState",
+         [](CInstrument& i) {
+             char text[16];
+             i.GetPhaseLockState(text);
+         },
+         "cmdString_Q"},
         {"Trigger", [](CInstrument& i) { i.Trigger(); }, "trg"},
         {"SyncAll", [](CInstrument& i) { i.SyncAll(); }, "cmdString_Q"},
         {"SyncModes", [](CInstrument& i) { i.SyncModes(); }, "cmdString_Q"},
@@ -99,7 +115,12 @@ std::vector<GuardedRow> GuardedRows()
         {"GetFmState", [](CInstrument& i) { i.GetFmState(1); }, "cmdInt16_Q"},
         {"SetOutputLoad", [](CInstrument& i) { i.SetOutputLoad(0); }, "cmd"},
         {"GetOutputLoad", [](CInstrument& i) { i.GetOutputLoad(1); }, "cmdReal64_Q"},
-        {"GetUserWaveform", [](CInstrument& i) { char name[32]; i.GetUserWaveform(name, 1); }, "cmdString_Q"},
+        {"GetUserWaveform",
+         [](CInstrument& i) {
+             char name[32];
+             i.GetUserWaveform(name, 1);
+         },
+         "cmdString_Q"},
         {"SetUserWaveform", [](CInstrument& i) { i.SetUserWaveform("ARB"); }, "cmd"},
         {"SetBurstState", [](CInstrument& i) { i.SetBurstState(1); }, "cmd"},
         {"GetBurstState", [](CInstrument& i) { i.GetBurstState(1); }, "cmdInt16_Q"},
@@ -233,10 +254,31 @@ const std::vector<std::string> kSyncModesQueries = {
 };
 
 const std::vector<std::string> kSyncAllQueriesAfterModes = {
-    "VOLT:UNIT VPP;:VOLT?", "VOLT:OFFS?", "PULS:DCYC?", "OUTP:LOAD?", "AM:SOUR?", "FM:INT:FUNC?",
-    "AM:INT:FUNC?", "FM:INT:FREQ?", "AM:INT:FREQ?", "FM:DEV?", "AM:DEPT?", "SWE:TIME?", "FREQ:STAR?",
-    "FREQ:STOP?", "SWE:SPAC?", "TRIG:SOUR?", "FUNC:USER?", "BM:SOUR?", "BM:NCYC?", "BM:PHAS?",
-    "BM:INT:RATE?", "TRIG:SLOP?", "FSK:FREQ?", "FSK:SOUR?", "FSK:INT:RATE?",
+    "VOLT:UNIT VPP;:VOLT?",
+    "VOLT:OFFS?",
+    "PULS:DCYC?",
+    "OUTP:LOAD?",
+    "AM:SOUR?",
+    "FM:INT:FUNC?",
+    "AM:INT:FUNC?",
+    "FM:INT:FREQ?",
+    "AM:INT:FREQ?",
+    "FM:DEV?",
+    "AM:DEPT?",
+    "SWE:TIME?",
+    "FREQ:STAR?",
+    "FREQ:STOP?",
+    "SWE:SPAC?",
+    "TRIG:SOUR?",
+    "FUNC:USER?",
+    "BM:SOUR?",
+    "BM:NCYC?",
+    "BM:PHAS?",
+    "BM:INT:RATE?",
+    "TRIG:SLOP?",
+    "FSK:FREQ?",
+    "FSK:SOUR?",
+    "FSK:INT:RATE?",
 };
 
 TEST_F(DriverInstrumentTest, SyncModesQueriesFunctionFrequencyAndTheFiveStatesInOrder)
@@ -346,10 +388,7 @@ TEST_F(DriverInstrumentTest, StatusByteAndOperationCompleteAreTheDriversValues)
     EXPECT_THROW(instrument->QueryOpc(), CUserException);
 }
 
-TEST_F(DriverInstrumentTest, GetReservedValueIs15000)
-{
-    EXPECT_EQ(instrument->GetReservedValue(), 15000);
-}
+TEST_F(DriverInstrumentTest, GetReservedValueIs15000) { EXPECT_EQ(instrument->GetReservedValue(), 15000); }
 
 // Phase lock.
 TEST_F(DriverInstrumentTest, PhaseLockStateWithoutTheOptionSendsOneQuery)
@@ -363,7 +402,10 @@ TEST_F(DriverInstrumentTest, PhaseLockStateWithoutTheOptionSendsOneQuery)
 
 TEST_F(DriverInstrumentTest, PhaseLockStateFollowsBit40OfTheCondition)
 {
-    struct Case { ViInt16 condition; const char* state; };
+    struct Case {
+        ViInt16 condition;
+        const char* state;
+    };
     for (const Case c : {Case{0x40, "Unlocked"}, Case{0, "Locked"}, Case{0x41, "Unlocked"}, Case{0x3F, "Locked"}}) {
         driver.calls.clear();
         driver.stringReplies["*OPT?"] = "0,1:PLL";

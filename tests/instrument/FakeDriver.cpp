@@ -68,10 +68,7 @@ ViStatus Dcl(ViSession vi) { return FakeDriver::Current().Record({"dcl", "", 0, 
 ViStatus Close(ViSession vi) { return FakeDriver::Current().Record({"close", "", 0, 0, vi}); }
 ViStatus StatEvenClr(ViSession vi) { return FakeDriver::Current().Record({"statEvenClr", "", 0, 0, vi}); }
 
-ViStatus Cmd(ViSession vi, ViConstString command)
-{
-    return FakeDriver::Current().Record({"cmd", command, 0, 0, vi});
-}
+ViStatus Cmd(ViSession vi, ViConstString command) { return FakeDriver::Current().Record({"cmd", command, 0, 0, vi}); }
 
 ViStatus CmdReal(ViSession vi, ViConstString header, ViReal64 value)
 {

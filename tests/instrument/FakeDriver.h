@@ -14,9 +14,9 @@
 
 struct DriverCall {
     std::string entryPoint; // "cmd", "cmdReal", "cmdInt", "cmdString_Q", "cmdReal64_Q", "cmdInt16_Q", "dcl", ...
-    std::string text;       // command, header or query
-    double real = 0.0;      // value of cmdReal
-    int integer = 0;        // value of cmdInt, maximum length of cmdString_Q
+    std::string text; // command, header or query
+    double real = 0.0; // value of cmdReal
+    int integer = 0; // value of cmdInt, maximum length of cmdString_Q
     ViSession session = 0;
 
     bool operator==(const DriverCall&) const = default;

@@ -1,7 +1,7 @@
 // The error report: message by status, the drain of the instrument's error
 // queue, beeps, and the main window's timer.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
@@ -182,10 +182,7 @@ const FailureCase kFailureCases[] = {
     {"AnyOtherNegative", 0xFFFFFFFFu, "API failure."},
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportFailureTest : public ReportInstrumentErrorTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -239,20 +236,20 @@ struct FailedQueryCase {
 
 const FailedQueryCase kFailedQueryCases[] = {
     {"UnreadableReplyAtOnce", 0xBFFC0D03u, 0, {"API failure."}},
-    {"IoErrorAfterOneError", 0xBFFF003Eu, 1,
+    {"IoErrorAfterOneError",
+     0xBFFF003Eu,
+     1,
      {"Instrument reports error: -113  Undefined header", "An I/O error stopped the exchange with the instrument."}},
     {"ConnectionLostAtOnce", 0xBFFF00A6u, 0, {"The connection to the instrument was lost."}},
-    {"TimeOutIsLeftToTheQuery", 0xBFFF0015u, 2,
+    {"TimeOutIsLeftToTheQuery",
+     0xBFFF0015u,
+     2,
      {"Instrument reports error: -113  Undefined header", "Instrument reports error: -222  Data out of range"}},
 };
 
-void PrintTo(const FailedQueryCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const FailedQueryCase& c, std::ostream* os) { *os << c.name; }
 
-class FailedErrorQueryTest : public ReportInstrumentErrorTest,
-                             public ::testing::WithParamInterface<FailedQueryCase> {};
+class FailedErrorQueryTest : public ReportInstrumentErrorTest, public ::testing::WithParamInterface<FailedQueryCase> {};
 
 TEST_P(FailedErrorQueryTest, IsReportedOnceAndEndsTheDrain)
 {

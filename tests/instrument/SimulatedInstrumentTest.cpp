@@ -135,8 +135,7 @@ TEST_P(ModeRuleTest, SwitchingOnSwitchesTheOthersOff)
         (instrument.*other.set)(1);
     (instrument.*GetParam().set)(2);
     for (const ModeRow& mode : kModes)
-        EXPECT_EQ((instrument.*mode.get)(0), mode.set == GetParam().set ? 2 : 0)
-            << mode.name;
+        EXPECT_EQ((instrument.*mode.get)(0), mode.set == GetParam().set ? 2 : 0) << mode.name;
 }
 
 TEST_P(ModeRuleTest, SwitchingOffChangesNothingElse)

@@ -99,67 +99,78 @@ TEST_P(MainSpinTest, OneArrowPressStepsWithinTheLimitsAndSendsNothing)
     driver.SpinRelease(Item(c.spin));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MainSpinTest, ::testing::Values(
-    // Frequency: the ladder, at most 15 MHz, at least 100 uHz.
-    StepCase{1, kFrequency, kFrequencySpin, "9 M", true, "10 MHz"},
-    StepCase{1, kFrequency, kFrequencySpin, "10 M", true, "15 MHz"},
-    StepCase{1, kFrequency, kFrequencySpin, "15 M", true, "15 MHz"},
-    StepCase{1, kFrequency, kFrequencySpin, "2 k", false, "1 kHz"},
-    StepCase{1, kFrequency, kFrequencySpin, "100 u", false, "100 uHz"},
-    // Amplitude: the ladder within the load's limits.
-    StepCase{1, kAmplitude, kAmplitudeSpin, "9", true, "10 Vpp"},
-    StepCase{1, kAmplitude, kAmplitudeSpin, "10", true, "10 Vpp"},
-    StepCase{1, kAmplitude, kAmplitudeSpin, "60 m", false, "50 mVpp"},
-    StepCase{0, kAmplitude, kAmplitudeSpin, "10", true, "20 Vpp"},
-    StepCase{0, kAmplitude, kAmplitudeSpin, "20", true, "20 Vpp"},
-    StepCase{0, kAmplitude, kAmplitudeSpin, "100 m", false, "100 mVpp"},
-    // Offset: zero is stepped over.
-    StepCase{1, kOffset, kOffsetSpin, "0", true, "1 mV"},
-    StepCase{1, kOffset, kOffsetSpin, "0", false, "-1 mV"},
-    StepCase{1, kOffset, kOffsetSpin, "1 m", false, "900 uV"},
-    StepCase{1, kOffset, kOffsetSpin, "900 u", false, "-1 mV"},
-    StepCase{1, kOffset, kOffsetSpin, "-1 m", false, "-2 mV"},
-    StepCase{1, kOffset, kOffsetSpin, "-1 m", true, "-900 uV"},
-    StepCase{1, kOffset, kOffsetSpin, "-900 u", true, "1 mV"},
-    StepCase{1, kOffset, kOffsetSpin, "4", true, "5 V"},
-    StepCase{1, kOffset, kOffsetSpin, "5", true, "5 V"},
-    StepCase{1, kOffset, kOffsetSpin, "-4", false, "-5 V"},
-    StepCase{0, kOffset, kOffsetSpin, "9", true, "10 V"},
-    StepCase{0, kOffset, kOffsetSpin, "-10", false, "-10 V"},
-    // Duty cycle: by one, 20 to 80.
-    StepCase{1, kDuty, kDutySpin, "79", true, "80 %"},
-    StepCase{1, kDuty, kDutySpin, "80", true, "80 %"},
-    StepCase{1, kDuty, kDutySpin, "21", false, "20 %"},
-    StepCase{1, kDuty, kDutySpin, "20", false, "20 %"}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MainSpinTest,
+    ::testing::Values(
+        // Frequency: the ladder, at most 15 MHz, at least 100 uHz.
+        StepCase{1, kFrequency, kFrequencySpin, "9 M", true, "10 MHz"},
+        StepCase{1, kFrequency, kFrequencySpin, "10 M", true, "15 MHz"},
+        StepCase{1, kFrequency, kFrequencySpin, "15 M", true, "15 MHz"},
+        StepCase{1, kFrequency, kFrequencySpin, "2 k", false, "1 kHz"},
+        StepCase{1, kFrequency, kFrequencySpin, "100 u", false, "100 uHz"},
+        // Amplitude: the ladder within the load's limits.
+        StepCase{1, kAmplitude, kAmplitudeSpin, "9", true, "10 Vpp"},
+        StepCase{1, kAmplitude, kAmplitudeSpin, "10", true, "10 Vpp"},
+        StepCase{1, kAmplitude, kAmplitudeSpin, "60 m", false, "50 mVpp"},
+        StepCase{0, kAmplitude, kAmplitudeSpin, "10", true, "20 Vpp"},
+        StepCase{0, kAmplitude, kAmplitudeSpin, "20", true, "20 Vpp"},
+        StepCase{0, kAmplitude, kAmplitudeSpin, "100 m", false, "100 mVpp"},
+        // Offset: zero is stepped over.
+        StepCase{1, kOffset, kOffsetSpin, "0", true, "1 mV"}, StepCase{1, kOffset, kOffsetSpin, "0", false, "-1 mV"},
+        StepCase{1, kOffset, kOffsetSpin, "1 m", false, "900 uV"},
+        StepCase{1, kOffset, kOffsetSpin, "900 u", false, "-1 mV"},
+        StepCase{1, kOffset, kOffsetSpin, "-1 m", false, "-2 mV"},
+        StepCase{1, kOffset, kOffsetSpin, "-1 m", true, "-900 uV"},
+        StepCase{1, kOffset, kOffsetSpin, "-900 u", true, "1 mV"}, StepCase{1, kOffset, kOffsetSpin, "4", true, "5 V"},
+        StepCase{1, kOffset, kOffsetSpin, "5", true, "5 V"}, StepCase{1, kOffset, kOffsetSpin, "-4", false, "-5 V"},
+        StepCase{0, kOffset, kOffsetSpin, "9", true, "10 V"}, StepCase{0, kOffset, kOffsetSpin, "-10", false, "-10 V"},
+        // Duty cycle: by one, 20 to 80.
+        StepCase{1, kDuty, kDutySpin, "79", true, "80 %"}, StepCase{1, kDuty, kDutySpin, "80", true, "80 %"},
+        StepCase{1, kDuty, kDutySpin, "21", false, "20 %"}, StepCase{1, kDuty, kDutySpin, "20", false, "20 %"}));
 
 class MainReadBackTest : public PanelCaseTest<ChangeCase> {};
 
-TEST_P(MainReadBackTest, EachChangeReadsBackItsOwnControlsInOrder)
-{
-    RunCase(*this, GetParam());
-}
+TEST_P(MainReadBackTest, EachChangeReadsBackItsOwnControlsInOrder) { RunCase(*this, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Changes, MainReadBackTest, ::testing::Values(
-    ChangeCase{"frequency Enter", Panel::Main, [](PanelFixture& t) { t.Commit(kFrequency, "2 k"); },
-               {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
-    ChangeCase{"frequency spin", Panel::Main, [](PanelFixture& t) { t.Spin(kFrequencySpin, true); },
-               {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
-    ChangeCase{"amplitude Enter", Panel::Main, [](PanelFixture& t) { t.Commit(kAmplitude, "200 m"); },
-               {"SetAmplitude(0.2)", "GetAmplitude(1)"}},
-    ChangeCase{"amplitude spin", Panel::Main, [](PanelFixture& t) { t.Spin(kAmplitudeSpin, true); },
-               {"SetAmplitude(0.2)", "GetAmplitude(1)", "GetOffset(1)"}},
-    ChangeCase{"offset spin", Panel::Main, [](PanelFixture& t) { t.Spin(kOffsetSpin, true); },
-               {"SetOffset(0.001)", "GetOffset(1)"}},
-    ChangeCase{"duty cycle spin", Panel::Main, [](PanelFixture& t) { t.Spin(kDutySpin, false); },
-               {"SetDutyCycle(49)", "GetDutyCycle(1)"}},
-    ChangeCase{"name spin", Panel::Main, [](PanelFixture& t) { t.Spin(kNameSpin, false); },
-               {"SetUserWaveform(NEG_RAMP)", "GetUserWaveform(1)"}},
-    ChangeCase{"function DC", Panel::Main,
-               [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kFunctionList), 6); },
-               {"SetFunction(6)", "GetFrequency(1)", "GetOffset(1)", "GetAmplitude(1)", "GetDutyCycle(1)"}},
-    ChangeCase{"load", Panel::Main,
-               [](PanelFixture& t) { t.driver.Click(t.Item(kLoad)); },
-               {"SetOutputLoad(0)", "GetOutputLoad(1)", "GetOffset(1)", "GetAmplitude(1)"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Changes, MainReadBackTest,
+    ::testing::Values(ChangeCase{"frequency Enter",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Commit(kFrequency, "2 k"); },
+                                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+                      ChangeCase{"frequency spin",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Spin(kFrequencySpin, true); },
+                                 {"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}},
+                      ChangeCase{"amplitude Enter",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Commit(kAmplitude, "200 m"); },
+                                 {"SetAmplitude(0.2)", "GetAmplitude(1)"}},
+                      ChangeCase{"amplitude spin",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Spin(kAmplitudeSpin, true); },
+                                 {"SetAmplitude(0.2)", "GetAmplitude(1)", "GetOffset(1)"}},
+                      ChangeCase{"offset spin",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Spin(kOffsetSpin, true); },
+                                 {"SetOffset(0.001)", "GetOffset(1)"}},
+                      ChangeCase{"duty cycle spin",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Spin(kDutySpin, false); },
+                                 {"SetDutyCycle(49)", "GetDutyCycle(1)"}},
+                      ChangeCase{"name spin",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.Spin(kNameSpin, false); },
+                                 {"SetUserWaveform(NEG_RAMP)", "GetUserWaveform(1)"}},
+                      ChangeCase{
+                          "function DC",
+                          Panel::Main,
+                          [](PanelFixture& t) { t.driver.ChooseListEntry(t.Item(kFunctionList), 6); },
+                          {"SetFunction(6)", "GetFrequency(1)", "GetOffset(1)", "GetAmplitude(1)", "GetDutyCycle(1)"}},
+                      ChangeCase{"load",
+                                 Panel::Main,
+                                 [](PanelFixture& t) { t.driver.Click(t.Item(kLoad)); },
+                                 {"SetOutputLoad(0)", "GetOutputLoad(1)", "GetOffset(1)", "GetAmplitude(1)"}}));
 
 TEST_F(MainPanelTest, TheLoadToggleShowsWhatTheInstrumentReports)
 {

@@ -12,20 +12,11 @@ void PrintTo(const SpinCase& c, std::ostream* os)
     *os << PanelName(c.panel) << ' ' << c.edit << " from " << c.start << (c.up ? " up" : " down");
 }
 
-void PrintTo(const ChangeCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.what;
-}
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << PanelName(c.panel) << ' ' << c.what; }
 
-void PrintTo(const FailureCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel) << ' ' << c.what;
-}
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << PanelName(c.panel) << ' ' << c.what; }
 
-void PrintTo(const RefillCase& c, std::ostream* os)
-{
-    *os << PanelName(c.panel);
-}
+void PrintTo(const RefillCase& c, std::ostream* os) { *os << PanelName(c.panel); }
 
 void RunCase(PanelFixture& test, const EnterCase& c)
 {

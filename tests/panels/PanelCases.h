@@ -34,7 +34,7 @@ struct SpinCase {
     const char* start;
     bool up;
     std::vector<std::string> shown; // after the press, then after each repeat
-    Calls traffic;                  // on release
+    Calls traffic; // on release
 };
 
 // A change sends and reads back as its panel says, reporting nothing.
@@ -44,7 +44,7 @@ struct ChangeCase {
     void (*act)(PanelFixture& test);
     Calls traffic;
     int control = 0; // the list or toggle that shows the result, 0: none
-    int shown = 0;   // its selection or state afterwards
+    int shown = 0; // its selection or state afterwards
 };
 
 // A send that fails is reported and followed by its panel's read-backs.
@@ -83,6 +83,7 @@ void RunCase(PanelFixture& test, const RefillCase& c);
 
 // The fixture of a table of one kind of row.
 template <class Case>
-class PanelCaseTest : public PanelFixture, public ::testing::WithParamInterface<Case> {};
+class PanelCaseTest : public PanelFixture, public ::testing::WithParamInterface<Case> {
+};
 
 #endif

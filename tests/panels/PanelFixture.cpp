@@ -12,18 +12,12 @@
 const char* PanelName(Panel panel)
 {
     switch (panel) {
-    case Panel::Main:
-        return "Main";
-    case Panel::Am:
-        return "AM";
-    case Panel::Fm:
-        return "FM";
-    case Panel::Burst:
-        return "Burst";
-    case Panel::Fsk:
-        return "FSK";
-    case Panel::Sweep:
-        return "Sweep";
+    case Panel::Main: return "Main";
+    case Panel::Am: return "AM";
+    case Panel::Fm: return "FM";
+    case Panel::Burst: return "Burst";
+    case Panel::Fsk: return "FSK";
+    case Panel::Sweep: return "Sweep";
     }
     return "?";
 }
@@ -31,24 +25,12 @@ const char* PanelName(Panel panel)
 void PanelFixture::OpenPanel(Panel which)
 {
     switch (which) {
-    case Panel::Main:
-        Open<CMainPanelDlg>();
-        break;
-    case Panel::Am:
-        Open<CAmPanelDlg>();
-        break;
-    case Panel::Fm:
-        Open<CFmPanelDlg>();
-        break;
-    case Panel::Burst:
-        Open<CBurstPanelDlg>();
-        break;
-    case Panel::Fsk:
-        Open<CFskPanelDlg>();
-        break;
-    case Panel::Sweep:
-        Open<CSweepPanelDlg>();
-        break;
+    case Panel::Main: Open<CMainPanelDlg>(); break;
+    case Panel::Am: Open<CAmPanelDlg>(); break;
+    case Panel::Fm: Open<CFmPanelDlg>(); break;
+    case Panel::Burst: Open<CBurstPanelDlg>(); break;
+    case Panel::Fsk: Open<CFskPanelDlg>(); break;
+    case Panel::Sweep: Open<CSweepPanelDlg>(); break;
     }
 }
 

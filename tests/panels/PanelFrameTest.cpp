@@ -164,23 +164,32 @@ TEST_F(FrameTest, WithAltEveryKindOfControlAsksTheInstrumentAndSendsNothing)
     instrument->Answer("GetFunction", 2);
     instrument->Answer("GetOutputLoad", 0);
     const Case cases[] = {
-        {"entering a numeric field", [&] { driver.FocusControl(Item(kFrequency), true); }, {"GetFrequency(1)"},
+        {"entering a numeric field",
+         [&] { driver.FocusControl(Item(kFrequency), true); },
+         {"GetFrequency(1)"},
          [&] {
              EXPECT_EQ(Text(kFrequency), "5 kHz");
              EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
          }},
-        {"entering the name edit", [&] { driver.FocusControl(Item(kName), true); }, {"GetUserWaveform(1)"},
+        {"entering the name edit",
+         [&] { driver.FocusControl(Item(kName), true); },
+         {"GetUserWaveform(1)"},
          [&] { EXPECT_EQ(driver.Focus(), Item(kName)); }},
         // Dropping the list down asks once, the choice once more.
-        {"choosing in a list", [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); },
+        {"choosing in a list",
+         [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); },
          {"GetFunction(1)", "GetFunction(1)"},
          [&] {
              EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2);
              EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
          }},
-        {"opening a list", [&] { driver.OpenList(Item(kFunctionList), true); }, {"GetFunction(1)"},
+        {"opening a list",
+         [&] { driver.OpenList(Item(kFunctionList), true); },
+         {"GetFunction(1)"},
          [&] { EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2); }},
-        {"clicking a toggle", [&] { driver.Click(Item(kLoad), true); }, {"GetOutputLoad(1)"},
+        {"clicking a toggle",
+         [&] { driver.Click(Item(kLoad), true); },
+         {"GetOutputLoad(1)"},
          [&] { EXPECT_EQ(panel->ToggleState(kLoad), 0); }},
     };
     for (const Case& c : cases) {

@@ -59,8 +59,8 @@ TEST(MainPanelAddress, CutsTheInstrumentSuffixAndNamesTheSlot)
         {0, "GPIB-VXI0::7::INSTR", "Slot 0 GPIB-VXI0::7"},
         {-1, "Addr Unknown", "Addr Unknown"},
         {-1, "VXI0::24::INSTR", "VXI0::24"},
-        {2, "ABCDE::INSTR", "Slot 2 ABCDE"},        // "::INST" at position 5: cut
-        {2, "ABCD::INSTR", "Slot 2 ABCD::INSTR"},   // at position 4: kept
+        {2, "ABCDE::INSTR", "Slot 2 ABCDE"}, // "::INST" at position 5: cut
+        {2, "ABCD::INSTR", "Slot 2 ABCD::INSTR"}, // at position 4: kept
         {1, "TCPIP0::host::5025::SOCKET", "Slot 1 TCPIP0::host::5025::SOCKET"},
     };
     for (const Case& c : cases) {

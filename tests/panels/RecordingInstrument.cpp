@@ -10,8 +10,8 @@ std::vector<std::string> CRecordingInstrument::Traffic() const
 {
     std::vector<std::string> traffic;
     for (const std::string& call : calls) {
-        const bool cachedRead = call.rfind("Get", 0) == 0 && call.size() > 3
-                                && call.compare(call.size() - 3, 3, "(0)") == 0;
+        const bool cachedRead =
+            call.rfind("Get", 0) == 0 && call.size() > 3 && call.compare(call.size() - 3, 3, "(0)") == 0;
         if (!cachedRead) {
             traffic.push_back(call);
         }
@@ -64,15 +64,9 @@ void CRecordingInstrument::SetUserWaveform(std::string name)
     CSimulatedInstrument::SetUserWaveform(name);
 }
 
-void CRecordingInstrument::SyncModes()
-{
-    Enter("SyncModes", "");
-}
+void CRecordingInstrument::SyncModes() { Enter("SyncModes", ""); }
 
-void CRecordingInstrument::Trigger()
-{
-    Enter("Trigger", "");
-}
+void CRecordingInstrument::Trigger() { Enter("Trigger", ""); }
 
 int CRecordingInstrument::GetSlot()
 {
@@ -118,10 +112,7 @@ short CRecordingInstrument::QueryOpc()
     return CSimulatedInstrument::QueryOpc();
 }
 
-void CRecordingInstrument::ClearStatus()
-{
-    Enter("ClearStatus", "");
-}
+void CRecordingInstrument::ClearStatus() { Enter("ClearStatus", ""); }
 
 void CRecordingInstrument::GetPhaseLockState(char* text)
 {
@@ -129,7 +120,4 @@ void CRecordingInstrument::GetPhaseLockState(char* text)
     CSimulatedInstrument::GetPhaseLockState(text);
 }
 
-void CRecordingInstrument::DeviceClear()
-{
-    Enter("DeviceClear", "");
-}
+void CRecordingInstrument::DeviceClear() { Enter("DeviceClear", ""); }

@@ -18,21 +18,21 @@
 // A failure that is none of the statuses with a message of their own.
 constexpr int kApiFailureStatus = static_cast<int>(0xBFFF0000u);
 
-#define SFP_RECORDED_SETTING(Name, Type)                                                  \
-    void Set##Name(Type value) override                                                   \
-    {                                                                                     \
-        Enter("Set" #Name, Text(value));                                                  \
-        CSimulatedInstrument::Set##Name(value);                                           \
-    }                                                                                     \
-    Type Get##Name(short fromInstrument) override                                         \
-    {                                                                                     \
-        Enter("Get" #Name, Text(fromInstrument));                                         \
-        if (fromInstrument != 0) {                                                        \
-            if (std::optional<double> answer = AnswerOf("Get" #Name)) {                   \
-                CSimulatedInstrument::Set##Name(static_cast<Type>(*answer));              \
-            }                                                                             \
-        }                                                                                 \
-        return CSimulatedInstrument::Get##Name(fromInstrument);                           \
+#define SFP_RECORDED_SETTING(Name, Type)                                     \
+    void Set##Name(Type value) override                                      \
+    {                                                                        \
+        Enter("Set" #Name, Text(value));                                     \
+        CSimulatedInstrument::Set##Name(value);                              \
+    }                                                                        \
+    Type Get##Name(short fromInstrument) override                            \
+    {                                                                        \
+        Enter("Get" #Name, Text(fromInstrument));                            \
+        if (fromInstrument != 0) {                                           \
+            if (std::optional<double> answer = AnswerOf("Get" #Name)) {      \
+                CSimulatedInstrument::Set##Name(static_cast<Type>(*answer)); \
+            }                                                                \
+        }                                                                    \
+        return CSimulatedInstrument::Get##Name(fromInstrument);              \
     }
 
 class CRecordingInstrument : public CSimulatedInstrument {

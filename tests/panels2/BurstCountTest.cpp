@@ -28,10 +28,7 @@ struct CountEnterCase {
     const char* shown; // the simulated instrument keeps the number it is given
 };
 
-void PrintTo(const CountEnterCase& c, std::ostream* os)
-{
-    *os << '"' << c.typed << '"';
-}
+void PrintTo(const CountEnterCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
 
 class CountEnterTest : public BurstCountTest, public ::testing::WithParamInterface<CountEnterCase> {};
 
@@ -44,16 +41,13 @@ TEST_P(CountEnterTest, EnterSendsTheWholePartWithinZeroTo50001AndShowsTheReadBac
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, CountEnterTest, ::testing::Values(
-    CountEnterCase{"INF", "50001", "50001 Cycles"},
-    CountEnterCase{"   inf", "50001", "50001 Cycles"},
-    CountEnterCase{"60000", "50001", "50001 Cycles"},
-    CountEnterCase{"50000", "50000", "50000 Cycles"},
-    CountEnterCase{"2.9", "2", "2 Cycles"},
-    CountEnterCase{"1", "1", "1 Cycles"},
-    CountEnterCase{"0", "0", "INF Cycles"},
-    CountEnterCase{"-5", "0", "INF Cycles"},
-    CountEnterCase{"abc", "0", "INF Cycles"}));
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CountEnterTest,
+    ::testing::Values(CountEnterCase{"INF", "50001", "50001 Cycles"}, CountEnterCase{"   inf", "50001", "50001 Cycles"},
+                      CountEnterCase{"60000", "50001", "50001 Cycles"},
+                      CountEnterCase{"50000", "50000", "50000 Cycles"}, CountEnterCase{"2.9", "2", "2 Cycles"},
+                      CountEnterCase{"1", "1", "1 Cycles"}, CountEnterCase{"0", "0", "INF Cycles"},
+                      CountEnterCase{"-5", "0", "INF Cycles"}, CountEnterCase{"abc", "0", "INF Cycles"}));
 
 TEST_F(BurstCountTest, AnInstrumentThatReportsInfiniteAs0ShowsInf)
 {
@@ -65,18 +59,15 @@ TEST_F(BurstCountTest, AnInstrumentThatReportsInfiniteAs0ShowsInf)
 
 struct CountSpinCase {
     const char* what;
-    int cached;          // shown by a refill first
-    const char* typed;   // then typed over it, if not null
+    int cached; // shown by a refill first
+    const char* typed; // then typed over it, if not null
     bool up;
     std::vector<std::string> shown; // after the press, then after each repeat
-    const char* sent;               // on release
-    const char* shownAfter;         // the read-back
+    const char* sent; // on release
+    const char* shownAfter; // the read-back
 };
 
-void PrintTo(const CountSpinCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const CountSpinCase& c, std::ostream* os) { *os << c.what; }
 
 class CountSpinTest : public BurstCountTest, public ::testing::WithParamInterface<CountSpinCase> {};
 
@@ -102,17 +93,19 @@ TEST_P(CountSpinTest, ArrowsStepByOneBetween1AndInfAndTheReleaseSendsTheWholeCou
     EXPECT_EQ(Text(burst::kCount), c.shownAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arrows, CountSpinTest, ::testing::Values(
-    // Up past 50000 reaches infinite and stays; releasing on infinite sends 0.
-    CountSpinCase{"up at 50000", 50000, nullptr, true, {"INF Cycles", "INF Cycles"}, "0", "INF Cycles"},
-    CountSpinCase{"up at 49999", 49999, nullptr, true, {"50000 Cycles", "INF Cycles"}, "0", "INF Cycles"},
-    CountSpinCase{"down on INF", 0, nullptr, false, {"50000 Cycles", "49999 Cycles"}, "49999", "49999 Cycles"},
-    CountSpinCase{"down at 2", 2, nullptr, false, {"1 Cycles", "1 Cycles"}, "1", "1 Cycles"},
-    CountSpinCase{"up at 7", 7, nullptr, true, {"8 Cycles", "9 Cycles"}, "9", "9 Cycles"},
-    // A typed count above 50001 counts as infinite for the arrows.
-    CountSpinCase{"up from a typed 70000", 1, "70000", true, {"INF Cycles"}, "0", "INF Cycles"},
-    CountSpinCase{"down from a typed 70000", 1, "70000", false, {"50000 Cycles"}, "50000", "50000 Cycles"},
-    CountSpinCase{"down from a typed 50001", 1, "50001", false, {"50000 Cycles"}, "50000", "50000 Cycles"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, CountSpinTest,
+    ::testing::Values(
+        // Up past 50000 reaches infinite and stays; releasing on infinite sends 0.
+        CountSpinCase{"up at 50000", 50000, nullptr, true, {"INF Cycles", "INF Cycles"}, "0", "INF Cycles"},
+        CountSpinCase{"up at 49999", 49999, nullptr, true, {"50000 Cycles", "INF Cycles"}, "0", "INF Cycles"},
+        CountSpinCase{"down on INF", 0, nullptr, false, {"50000 Cycles", "49999 Cycles"}, "49999", "49999 Cycles"},
+        CountSpinCase{"down at 2", 2, nullptr, false, {"1 Cycles", "1 Cycles"}, "1", "1 Cycles"},
+        CountSpinCase{"up at 7", 7, nullptr, true, {"8 Cycles", "9 Cycles"}, "9", "9 Cycles"},
+        // A typed count above 50001 counts as infinite for the arrows.
+        CountSpinCase{"up from a typed 70000", 1, "70000", true, {"INF Cycles"}, "0", "INF Cycles"},
+        CountSpinCase{"down from a typed 70000", 1, "70000", false, {"50000 Cycles"}, "50000", "50000 Cycles"},
+        CountSpinCase{"down from a typed 50001", 1, "50001", false, {"50000 Cycles"}, "50000", "50000 Cycles"}));
 
 // The release commits the shown text without Enter's limits. A count far below
 // any int is infinite to the instrument as well, and goes as 0.

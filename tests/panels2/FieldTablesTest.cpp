@@ -7,75 +7,136 @@ namespace {
 
 class FieldEnterTest : public PanelCaseTest<EnterCase> {};
 
-TEST_P(FieldEnterTest, EnterLimitsSendsAndShowsTheReadBack)
-{
-    RunCase(*this, GetParam());
-}
+TEST_P(FieldEnterTest, EnterLimitsSendsAndShowsTheReadBack) { RunCase(*this, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Burst, FieldEnterTest, ::testing::Values(
-    EnterCase{Panel::Burst, burst::kPhase, "400", {"SetBurstPhase(360)", "GetBurstPhase(1)"}, "360 Deg"},
-    EnterCase{Panel::Burst, burst::kPhase, "-400", {"SetBurstPhase(-360)", "GetBurstPhase(1)"}, "-360 Deg"},
-    EnterCase{Panel::Burst, burst::kPhase, "-360", {"SetBurstPhase(-360)", "GetBurstPhase(1)"}, "-360 Deg"},
-    EnterCase{Panel::Burst, burst::kPhase, "abc", {"SetBurstPhase(0)", "GetBurstPhase(1)"}, "0 Deg"},
-    EnterCase{Panel::Burst, burst::kRate, "60 k", {"SetBurstRate(50000)", "GetBurstRate(1)"}, "50 kHz"},
-    EnterCase{Panel::Burst, burst::kRate, "0", {"SetBurstRate(0.01)", "GetBurstRate(1)"}, "10 mHz"},
-    EnterCase{Panel::Burst, burst::kRate, "2.5 k", {"SetBurstRate(2500)", "GetBurstRate(1)"}, "2.5 kHz"}));
+INSTANTIATE_TEST_SUITE_P(
+    Burst, FieldEnterTest,
+    ::testing::Values(
+        EnterCase{Panel::Burst, burst::kPhase, "400", {"SetBurstPhase(360)", "GetBurstPhase(1)"}, "360 Deg"},
+        EnterCase{Panel::Burst, burst::kPhase, "-400", {"SetBurstPhase(-360)", "GetBurstPhase(1)"}, "-360 Deg"},
+        EnterCase{Panel::Burst, burst::kPhase, "-360", {"SetBurstPhase(-360)", "GetBurstPhase(1)"}, "-360 Deg"},
+        EnterCase{Panel::Burst, burst::kPhase, "abc", {"SetBurstPhase(0)", "GetBurstPhase(1)"}, "0 Deg"},
+        EnterCase{Panel::Burst, burst::kRate, "60 k", {"SetBurstRate(50000)", "GetBurstRate(1)"}, "50 kHz"},
+        EnterCase{Panel::Burst, burst::kRate, "0", {"SetBurstRate(0.01)", "GetBurstRate(1)"}, "10 mHz"},
+        EnterCase{Panel::Burst, burst::kRate, "2.5 k", {"SetBurstRate(2500)", "GetBurstRate(1)"}, "2.5 kHz"}));
 
-INSTANTIATE_TEST_SUITE_P(Fsk, FieldEnterTest, ::testing::Values(
-    EnterCase{Panel::Fsk, fsk::kHopFrequency, "20 M", {"SetFskFrequency(1.5e+07)", "GetFskFrequency(1)"}, "15 MHz"},
-    EnterCase{Panel::Fsk, fsk::kHopFrequency, "0", {"SetFskFrequency(0.01)", "GetFskFrequency(1)"}, "10 mHz"},
-    EnterCase{Panel::Fsk, fsk::kHopFrequency, "1.5 k", {"SetFskFrequency(1500)", "GetFskFrequency(1)"}, "1.5 kHz"},
-    EnterCase{Panel::Fsk, fsk::kHopRate, "60 k", {"SetFskRate(50000)", "GetFskRate(1)"}, "50 kHz"},
-    EnterCase{Panel::Fsk, fsk::kHopRate, "50 k", {"SetFskRate(50000)", "GetFskRate(1)"}, "50 kHz"},
-    EnterCase{Panel::Fsk, fsk::kHopRate, "abc", {"SetFskRate(0.01)", "GetFskRate(1)"}, "10 mHz"}));
+INSTANTIATE_TEST_SUITE_P(
+    Fsk, FieldEnterTest,
+    ::testing::Values(
+        EnterCase{Panel::Fsk, fsk::kHopFrequency, "20 M", {"SetFskFrequency(1.5e+07)", "GetFskFrequency(1)"}, "15 MHz"},
+        EnterCase{Panel::Fsk, fsk::kHopFrequency, "0", {"SetFskFrequency(0.01)", "GetFskFrequency(1)"}, "10 mHz"},
+        EnterCase{Panel::Fsk, fsk::kHopFrequency, "1.5 k", {"SetFskFrequency(1500)", "GetFskFrequency(1)"}, "1.5 kHz"},
+        EnterCase{Panel::Fsk, fsk::kHopRate, "60 k", {"SetFskRate(50000)", "GetFskRate(1)"}, "50 kHz"},
+        EnterCase{Panel::Fsk, fsk::kHopRate, "50 k", {"SetFskRate(50000)", "GetFskRate(1)"}, "50 kHz"},
+        EnterCase{Panel::Fsk, fsk::kHopRate, "abc", {"SetFskRate(0.01)", "GetFskRate(1)"}, "10 mHz"}));
 
-INSTANTIATE_TEST_SUITE_P(Sweep, FieldEnterTest, ::testing::Values(
-    EnterCase{Panel::Sweep, sweep::kStart, "20 M", {"SetStartFrequency(1.5e+07)", "GetStartFrequency(1)"}, "15 MHz"},
-    EnterCase{Panel::Sweep, sweep::kStart, "0", {"SetStartFrequency(0.01)", "GetStartFrequency(1)"}, "10 mHz"},
-    // Start and stop are limited each on its own: a start above the stop goes as it is.
-    EnterCase{Panel::Sweep, sweep::kStart, "5 k", {"SetStartFrequency(5000)", "GetStartFrequency(1)"}, "5 kHz"},
-    EnterCase{Panel::Sweep, sweep::kStop, "16 M", {"SetStopFrequency(1.5e+07)", "GetStopFrequency(1)"}, "15 MHz"},
-    EnterCase{Panel::Sweep, sweep::kStop, "-1", {"SetStopFrequency(0.01)", "GetStopFrequency(1)"}, "10 mHz"},
-    EnterCase{Panel::Sweep, sweep::kTime, "1000", {"SetSweepTime(500)", "GetSweepTime(1)"}, "500 S"},
-    EnterCase{Panel::Sweep, sweep::kTime, "0.0001", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"},
-    EnterCase{Panel::Sweep, sweep::kTime, "abc", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"}));
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, FieldEnterTest,
+    ::testing::Values(
+        EnterCase{
+            Panel::Sweep, sweep::kStart, "20 M", {"SetStartFrequency(1.5e+07)", "GetStartFrequency(1)"}, "15 MHz"},
+        EnterCase{Panel::Sweep, sweep::kStart, "0", {"SetStartFrequency(0.01)", "GetStartFrequency(1)"}, "10 mHz"},
+        // Start and stop are limited each on its own: a start above the stop goes as it is.
+        EnterCase{Panel::Sweep, sweep::kStart, "5 k", {"SetStartFrequency(5000)", "GetStartFrequency(1)"}, "5 kHz"},
+        EnterCase{Panel::Sweep, sweep::kStop, "16 M", {"SetStopFrequency(1.5e+07)", "GetStopFrequency(1)"}, "15 MHz"},
+        EnterCase{Panel::Sweep, sweep::kStop, "-1", {"SetStopFrequency(0.01)", "GetStopFrequency(1)"}, "10 mHz"},
+        EnterCase{Panel::Sweep, sweep::kTime, "1000", {"SetSweepTime(500)", "GetSweepTime(1)"}, "500 S"},
+        EnterCase{Panel::Sweep, sweep::kTime, "0.0001", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"},
+        EnterCase{Panel::Sweep, sweep::kTime, "abc", {"SetSweepTime(0.001)", "GetSweepTime(1)"}, "1 mS"}));
 
 class FieldSpinTest : public PanelCaseTest<SpinCase> {};
 
-TEST_P(FieldSpinTest, HoldingAnArrowStepsWithinTheLimitsAndSendsOnceOnRelease)
-{
-    RunCase(*this, GetParam());
-}
+TEST_P(FieldSpinTest, HoldingAnArrowStepsWithinTheLimitsAndSendsOnceOnRelease) { RunCase(*this, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Burst, FieldSpinTest, ::testing::Values(
-    SpinCase{Panel::Burst, burst::kPhase, burst::kPhaseSpin, "358", true, {"359 Deg", "360 Deg", "360 Deg"},
-             {"SetBurstPhase(360)", "GetBurstPhase(1)"}},
-    SpinCase{Panel::Burst, burst::kPhase, burst::kPhaseSpin, "-359", false, {"-360 Deg", "-360 Deg"},
-             {"SetBurstPhase(-360)", "GetBurstPhase(1)"}},
-    SpinCase{Panel::Burst, burst::kRate, burst::kRateSpin, "30 k", true, {"40 kHz", "50 kHz", "50 kHz"},
-             {"SetBurstRate(50000)", "GetBurstRate(1)"}},
-    SpinCase{Panel::Burst, burst::kRate, burst::kRateSpin, "0.02", false, {"10 mHz", "10 mHz"},
-             {"SetBurstRate(0.01)", "GetBurstRate(1)"}}));
+INSTANTIATE_TEST_SUITE_P(Burst, FieldSpinTest,
+                         ::testing::Values(SpinCase{Panel::Burst,
+                                                    burst::kPhase,
+                                                    burst::kPhaseSpin,
+                                                    "358",
+                                                    true,
+                                                    {"359 Deg", "360 Deg", "360 Deg"},
+                                                    {"SetBurstPhase(360)", "GetBurstPhase(1)"}},
+                                           SpinCase{Panel::Burst,
+                                                    burst::kPhase,
+                                                    burst::kPhaseSpin,
+                                                    "-359",
+                                                    false,
+                                                    {"-360 Deg", "-360 Deg"},
+                                                    {"SetBurstPhase(-360)", "GetBurstPhase(1)"}},
+                                           SpinCase{Panel::Burst,
+                                                    burst::kRate,
+                                                    burst::kRateSpin,
+                                                    "30 k",
+                                                    true,
+                                                    {"40 kHz", "50 kHz", "50 kHz"},
+                                                    {"SetBurstRate(50000)", "GetBurstRate(1)"}},
+                                           SpinCase{Panel::Burst,
+                                                    burst::kRate,
+                                                    burst::kRateSpin,
+                                                    "0.02",
+                                                    false,
+                                                    {"10 mHz", "10 mHz"},
+                                                    {"SetBurstRate(0.01)", "GetBurstRate(1)"}}));
 
-INSTANTIATE_TEST_SUITE_P(Fsk, FieldSpinTest, ::testing::Values(
-    SpinCase{Panel::Fsk, fsk::kHopRate, fsk::kHopRateSpin, "40000", true, {"50 kHz", "50 kHz"},
-             {"SetFskRate(50000)", "GetFskRate(1)"}},
-    SpinCase{Panel::Fsk, fsk::kHopRate, fsk::kHopRateSpin, "0.01", false, {"10 mHz", "10 mHz"},
-             {"SetFskRate(0.01)", "GetFskRate(1)"}},
-    SpinCase{Panel::Fsk, fsk::kHopFrequency, fsk::kHopFrequencySpin, "9 M", true, {"10 MHz", "15 MHz", "15 MHz"},
-             {"SetFskFrequency(1.5e+07)", "GetFskFrequency(1)"}},
-    SpinCase{Panel::Fsk, fsk::kHopFrequency, fsk::kHopFrequencySpin, "300", false, {"200 Hz", "100 Hz", "90 Hz"},
-             {"SetFskFrequency(90)", "GetFskFrequency(1)"}}));
+INSTANTIATE_TEST_SUITE_P(Fsk, FieldSpinTest,
+                         ::testing::Values(SpinCase{Panel::Fsk,
+                                                    fsk::kHopRate,
+                                                    fsk::kHopRateSpin,
+                                                    "40000",
+                                                    true,
+                                                    {"50 kHz", "50 kHz"},
+                                                    {"SetFskRate(50000)", "GetFskRate(1)"}},
+                                           SpinCase{Panel::Fsk,
+                                                    fsk::kHopRate,
+                                                    fsk::kHopRateSpin,
+                                                    "0.01",
+                                                    false,
+                                                    {"10 mHz", "10 mHz"},
+                                                    {"SetFskRate(0.01)", "GetFskRate(1)"}},
+                                           SpinCase{Panel::Fsk,
+                                                    fsk::kHopFrequency,
+                                                    fsk::kHopFrequencySpin,
+                                                    "9 M",
+                                                    true,
+                                                    {"10 MHz", "15 MHz", "15 MHz"},
+                                                    {"SetFskFrequency(1.5e+07)", "GetFskFrequency(1)"}},
+                                           SpinCase{Panel::Fsk,
+                                                    fsk::kHopFrequency,
+                                                    fsk::kHopFrequencySpin,
+                                                    "300",
+                                                    false,
+                                                    {"200 Hz", "100 Hz", "90 Hz"},
+                                                    {"SetFskFrequency(90)", "GetFskFrequency(1)"}}));
 
-INSTANTIATE_TEST_SUITE_P(Sweep, FieldSpinTest, ::testing::Values(
-    SpinCase{Panel::Sweep, sweep::kStop, sweep::kStopSpin, "9 M", true, {"10 MHz", "15 MHz", "15 MHz"},
-             {"SetStopFrequency(1.5e+07)", "GetStopFrequency(1)"}},
-    SpinCase{Panel::Sweep, sweep::kStart, sweep::kStartSpin, "20 m", false, {"10 mHz", "10 mHz"},
-             {"SetStartFrequency(0.01)", "GetStartFrequency(1)"}},
-    SpinCase{Panel::Sweep, sweep::kTime, sweep::kTimeSpin, "0.002", false, {"1 mS", "1 mS"},
-             {"SetSweepTime(0.001)", "GetSweepTime(1)"}},
-    SpinCase{Panel::Sweep, sweep::kTime, sweep::kTimeSpin, "300", true, {"400 S", "500 S", "500 S"},
-             {"SetSweepTime(500)", "GetSweepTime(1)"}}));
+INSTANTIATE_TEST_SUITE_P(Sweep, FieldSpinTest,
+                         ::testing::Values(SpinCase{Panel::Sweep,
+                                                    sweep::kStop,
+                                                    sweep::kStopSpin,
+                                                    "9 M",
+                                                    true,
+                                                    {"10 MHz", "15 MHz", "15 MHz"},
+                                                    {"SetStopFrequency(1.5e+07)", "GetStopFrequency(1)"}},
+                                           SpinCase{Panel::Sweep,
+                                                    sweep::kStart,
+                                                    sweep::kStartSpin,
+                                                    "20 m",
+                                                    false,
+                                                    {"10 mHz", "10 mHz"},
+                                                    {"SetStartFrequency(0.01)", "GetStartFrequency(1)"}},
+                                           SpinCase{Panel::Sweep,
+                                                    sweep::kTime,
+                                                    sweep::kTimeSpin,
+                                                    "0.002",
+                                                    false,
+                                                    {"1 mS", "1 mS"},
+                                                    {"SetSweepTime(0.001)", "GetSweepTime(1)"}},
+                                           SpinCase{Panel::Sweep,
+                                                    sweep::kTime,
+                                                    sweep::kTimeSpin,
+                                                    "300",
+                                                    true,
+                                                    {"400 S", "500 S", "500 S"},
+                                                    {"SetSweepTime(500)", "GetSweepTime(1)"}}));
 
 // Only Enter limits: a released arrow commits the text as it stands.
 TEST_F(TriggerPanelTest, ReleasingAnArrowSendsTheShownValueWithoutLimitingIt)
@@ -90,51 +151,49 @@ TEST_F(TriggerPanelTest, ReleasingAnArrowSendsTheShownValueWithoutLimitingIt)
 
 class RefillTest : public PanelCaseTest<RefillCase> {};
 
-TEST_P(RefillTest, ShowsTheCacheSendsNothingAndParksTheFocusOnTheTitle)
-{
-    RunCase(*this, GetParam());
-}
+TEST_P(RefillTest, ShowsTheCacheSendsNothingAndParksTheFocusOnTheTitle) { RunCase(*this, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Panels, RefillTest, ::testing::Values(
-    RefillCase{Panel::Burst,
-               [](CRecordingInstrument& i) {
-                   i.SetBurstSource(1);
-                   i.SetTriggerSource(6);
-                   i.SetBurstCount(12);
-                   i.SetBurstPhase(-45);
-                   i.SetBurstRate(2500);
-                   i.SetBurstState(1);
-                   i.SetTriggerSlope(0);
-               },
-               {{burst::kCount, "12 Cycles"}, {burst::kPhase, "-45 Deg"}, {burst::kRate, "2.5 kHz"}},
-               {{burst::kSourceList, 1}, {burst::kTriggerSourceList, 6}},
-               {{burst::kState, 1}, {burst::kSlope, 0}},
-               burst::kTitle},
-    RefillCase{Panel::Fsk,
-               [](CRecordingInstrument& i) {
-                   i.SetFskSource(1);
-                   i.SetTriggerSource(10);
-                   i.SetFskFrequency(2.5e6);
-                   i.SetFskRate(300);
-                   i.SetFskState(1);
-               },
-               {{fsk::kHopFrequency, "2.5 MHz"}, {fsk::kHopRate, "300 Hz"}},
-               {{fsk::kSourceList, 1}, {fsk::kTriggerSourceList, 8}},
-               {{fsk::kState, 1}},
-               fsk::kTitle},
-    RefillCase{Panel::Sweep,
-               [](CRecordingInstrument& i) {
-                   i.SetSweepSpacing(1);
-                   i.SetTriggerSource(2);
-                   i.SetStartFrequency(20);
-                   i.SetStopFrequency(2e6);
-                   i.SetSweepTime(0.5);
-                   i.SetSweepState(1);
-                   i.SetTriggerSlope(0);
-               },
-               {{sweep::kStart, "20 Hz"}, {sweep::kStop, "2 MHz"}, {sweep::kTime, "500 mS"}},
-               {{sweep::kSpacingList, 1}, {sweep::kTriggerSourceList, 2}},
-               {{sweep::kState, 1}, {sweep::kSlope, 0}},
-               sweep::kTitle}));
+INSTANTIATE_TEST_SUITE_P(
+    Panels, RefillTest,
+    ::testing::Values(RefillCase{Panel::Burst,
+                                 [](CRecordingInstrument& i) {
+                                     i.SetBurstSource(1);
+                                     i.SetTriggerSource(6);
+                                     i.SetBurstCount(12);
+                                     i.SetBurstPhase(-45);
+                                     i.SetBurstRate(2500);
+                                     i.SetBurstState(1);
+                                     i.SetTriggerSlope(0);
+                                 },
+                                 {{burst::kCount, "12 Cycles"}, {burst::kPhase, "-45 Deg"}, {burst::kRate, "2.5 kHz"}},
+                                 {{burst::kSourceList, 1}, {burst::kTriggerSourceList, 6}},
+                                 {{burst::kState, 1}, {burst::kSlope, 0}},
+                                 burst::kTitle},
+                      RefillCase{Panel::Fsk,
+                                 [](CRecordingInstrument& i) {
+                                     i.SetFskSource(1);
+                                     i.SetTriggerSource(10);
+                                     i.SetFskFrequency(2.5e6);
+                                     i.SetFskRate(300);
+                                     i.SetFskState(1);
+                                 },
+                                 {{fsk::kHopFrequency, "2.5 MHz"}, {fsk::kHopRate, "300 Hz"}},
+                                 {{fsk::kSourceList, 1}, {fsk::kTriggerSourceList, 8}},
+                                 {{fsk::kState, 1}},
+                                 fsk::kTitle},
+                      RefillCase{Panel::Sweep,
+                                 [](CRecordingInstrument& i) {
+                                     i.SetSweepSpacing(1);
+                                     i.SetTriggerSource(2);
+                                     i.SetStartFrequency(20);
+                                     i.SetStopFrequency(2e6);
+                                     i.SetSweepTime(0.5);
+                                     i.SetSweepState(1);
+                                     i.SetTriggerSlope(0);
+                                 },
+                                 {{sweep::kStart, "20 Hz"}, {sweep::kStop, "2 MHz"}, {sweep::kTime, "500 mS"}},
+                                 {{sweep::kSpacingList, 1}, {sweep::kTriggerSourceList, 2}},
+                                 {{sweep::kState, 1}, {sweep::kSlope, 0}},
+                                 sweep::kTitle}));
 
 } // namespace

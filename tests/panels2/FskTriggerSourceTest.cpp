@@ -15,9 +15,9 @@ protected:
 
 TEST_F(FskTriggerSourceTest, ListTextsAreTheNineTheFskPanelOffers)
 {
-    EXPECT_EQ(driver.ListEntries(Item(fsk::kTriggerSourceList)),
-              (std::vector<std::string>{"External", "TTLT0", "TTLT1", "TTLT2", "TTLT3", "TTLT4", "TTLT5", "TTLT6",
-                                        "TTLT7"}));
+    EXPECT_EQ(
+        driver.ListEntries(Item(fsk::kTriggerSourceList)),
+        (std::vector<std::string>{"External", "TTLT0", "TTLT1", "TTLT2", "TTLT3", "TTLT4", "TTLT5", "TTLT6", "TTLT7"}));
 }
 
 TEST_F(FskTriggerSourceTest, ACodeShowsAsItsEntryAndImmediateOrBusAsExternal)
@@ -32,8 +32,10 @@ TEST_F(FskTriggerSourceTest, ACodeShowsAsItsEntryAndImmediateOrBusAsExternal)
 
 TEST_F(FskTriggerSourceTest, AnEntrySendsItsCodeAndIsNotReadBack)
 {
-    const std::pair<int, const char*> cases[] = {
-        {4, "SetTriggerSource(6)"}, {0, "SetTriggerSource(1)"}, {1, "SetTriggerSource(3)"}, {8, "SetTriggerSource(10)"}};
+    const std::pair<int, const char*> cases[] = {{4, "SetTriggerSource(6)"},
+                                                 {0, "SetTriggerSource(1)"},
+                                                 {1, "SetTriggerSource(3)"},
+                                                 {8, "SetTriggerSource(10)"}};
     for (const auto& [index, sent] : cases) {
         SCOPED_TRACE(sent);
         instrument->ClearCalls();

@@ -34,8 +34,8 @@ struct PanelPicture {
 
 // In the order of the Panels menu.
 const PanelPicture kPanels[] = {
-    {ID_PANELS_MAIN, "main.png"}, {ID_PANELS_AM, "am.png"},       {ID_PANELS_BURST, "bm.png"},
-    {ID_PANELS_FM, "fm.png"},     {ID_PANELS_FSK, "fsk.png"},     {ID_PANELS_SWEEP, "sweep.png"},
+    {ID_PANELS_MAIN, "main.png"},     {ID_PANELS_AM, "am.png"},   {ID_PANELS_BURST, "bm.png"},
+    {ID_PANELS_FM, "fm.png"},         {ID_PANELS_FSK, "fsk.png"}, {ID_PANELS_SWEEP, "sweep.png"},
     {ID_PANELS_STATUS, "status.png"},
 };
 

@@ -13,8 +13,8 @@ const std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n'
 
 std::uint32_t ReadBigEndian(const std::vector<unsigned char>& data, std::size_t at)
 {
-    return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) | (std::uint32_t(data[at + 2]) << 8)
-        | std::uint32_t(data[at + 3]);
+    return (std::uint32_t(data[at]) << 24) | (std::uint32_t(data[at + 1]) << 16) | (std::uint32_t(data[at + 2]) << 8) |
+           std::uint32_t(data[at + 3]);
 }
 
 // The CRC-32 of PNG chunks (polynomial 0xEDB88320, reflected).

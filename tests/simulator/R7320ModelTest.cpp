@@ -31,9 +31,9 @@ std::vector<int> DrainErrors(R7320Model& model)
 
 struct Exchange {
     const char* name;
-    const char* input;  // one message per line
+    const char* input; // one message per line
     std::vector<std::string> replies;
-    std::vector<int> errors;  // left in the error queue afterwards
+    std::vector<int> errors; // left in the error queue afterwards
 };
 
 void PrintTo(const Exchange& row, std::ostream* out) { *out << row.input; }
@@ -98,8 +98,10 @@ const Exchange kExchanges[] = {
     {"SweepSpacing", "SWE:SPAC LOG\nSWE:SPAC?", {"LOG"}, {}},
     // Output load: a number in the reply; the shown voltages follow the load.
     {"LoadDefault", "OUTP:LOAD?", {"+5.00000000000000E+01"}, {}},
-    {"LoadOpenDoubles", "VOLT 1;:VOLT:OFFS 2;:OUTP:LOAD INF\nOUTP:LOAD?;:VOLT?;:VOLT:OFFS?",
-     {"+9.90000000000000E+37;+2.00000000000000E+00;+4.00000000000000E+00"}, {}},
+    {"LoadOpenDoubles",
+     "VOLT 1;:VOLT:OFFS 2;:OUTP:LOAD INF\nOUTP:LOAD?;:VOLT?;:VOLT:OFFS?",
+     {"+9.90000000000000E+37;+2.00000000000000E+00;+4.00000000000000E+00"},
+     {}},
     {"LoadOnlyFiftyOrInfinite", "OUTP:LOAD 75", {}, {-224}},
     // Burst count.
     {"BurstInfinite", "BM:NCYC INF\nBM:NCYC?", {"+9.90000000000000E+37"}, {}},
@@ -130,8 +132,10 @@ const Exchange kExchanges[] = {
     // Identification and common queries.
     {"Identification", "*IDN?", {"CORVANE,R7320,0,A.01.00"}, {}},
     {"SelfTestAndOpc", "*TST?;*OPC?", {"0;1"}, {}},
-    {"ErrorOrder", "FOO\nFREQ 1e9\nSYST:ERR?\nSYST:ERR?\nSYST:ERR?",
-     {"-113,\"Undefined header\"", "-222,\"Data out of range\"", "0,\"No error\""}, {}},
+    {"ErrorOrder",
+     "FOO\nFREQ 1e9\nSYST:ERR?\nSYST:ERR?\nSYST:ERR?",
+     {"-113,\"Undefined header\"", "-222,\"Data out of range\"", "0,\"No error\""},
+     {}},
     {"EventStatus", "FOO\nFREQ 1e9\n*OPC\n*ESR?\n*ESR?", {"49", "0"}, {-113, -222}},
     {"ClearStatus", "FOO\n*CLS\n*ESR?\n*STB?", {"0", "0"}, {}},
     {"ErrorQueueBit", "FOO\n*STB?", {"4"}, {-113}},
@@ -154,12 +158,12 @@ TEST(R7320ModelTest, ResetRestoresEveryDefault)
                   "FSK:FREQ 11;INT:RATE 12;:FSK:SOUR EXT;:TRIG:SOUR BUS;SLOP NEG;:FSK:STAT ON");
     ASSERT_EQ(DrainErrors(model), std::vector<int>{});
     model.Process("*RST");
-    const std::vector<std::string> replies = model.Process(
-        "FUNC?;:FREQ?;:VOLT?;:VOLT:OFFS?;:PULS:DCYC?;:OUTP:LOAD?;:FUNC:USER?\n"
-        "AM:DEPT?;INT:FREQ?;FUNC?;:AM:SOUR?;:FM:DEV?;INT:FREQ?;FUNC?\n"
-        "SWE:TIME?;SPAC?;:FREQ:STAR?;STOP?;:BM:NCYC?;PHAS?;INT:RATE?;:BM:SOUR?\n"
-        "FSK:FREQ?;INT:RATE?;:FSK:SOUR?;:TRIG:SOUR?;SLOP?\n"
-        "AM:STAT?;:FM:STAT?;:SWE:STAT?;:BM:STAT?;:FSK:STAT?");
+    const std::vector<std::string> replies =
+        model.Process("FUNC?;:FREQ?;:VOLT?;:VOLT:OFFS?;:PULS:DCYC?;:OUTP:LOAD?;:FUNC:USER?\n"
+                      "AM:DEPT?;INT:FREQ?;FUNC?;:AM:SOUR?;:FM:DEV?;INT:FREQ?;FUNC?\n"
+                      "SWE:TIME?;SPAC?;:FREQ:STAR?;STOP?;:BM:NCYC?;PHAS?;INT:RATE?;:BM:SOUR?\n"
+                      "FSK:FREQ?;INT:RATE?;:FSK:SOUR?;:TRIG:SOUR?;SLOP?\n"
+                      "AM:STAT?;:FM:STAT?;:SWE:STAT?;:BM:STAT?;:FSK:STAT?");
     const std::vector<std::string> expected = {
         "SIN;+1.00000000000000E+03;+1.00000000000000E-01;+0.00000000000000E+00;+5.00000000000000E+01;"
         "+5.00000000000000E+01;SINC",
@@ -177,7 +181,7 @@ TEST(R7320ModelTest, AmplitudeInOtherUnits)
     R7320Model model;
     model.Process("VOLT 2.8284271247461903;:VOLT:UNIT VRMS");
     EXPECT_EQ(model.Process("VOLT?"), std::vector<std::string>{"+1.00000000000000E+00"});
-    model.Process("VOLT:UNIT DBM;:VOLT 10");  // 10 dBm into 50 ohm: 0.7071 Vrms, 2 Vpp
+    model.Process("VOLT:UNIT DBM;:VOLT 10"); // 10 dBm into 50 ohm: 0.7071 Vrms, 2 Vpp
     EXPECT_NEAR(model.Settings().amplitudeVpp, 2.0, 1e-9);
     model.Process("VOLT 500 MVPP");
     EXPECT_NEAR(model.Settings().amplitudeVpp, 0.5, 1e-12);
@@ -295,4 +299,4 @@ TEST(R7320ModelTest, SurvivesArbitraryInput)
     }
 }
 
-}
+} // namespace

@@ -16,7 +16,7 @@ namespace {
 // Guards against a server that never speaks; not a measure of speed.
 constexpr int kStartGuardMs = 20000;
 
-}
+} // namespace
 
 SimServerProcess::SimServerProcess(const std::string& program, const std::vector<std::string>& extraArguments)
 {
@@ -54,10 +54,7 @@ SimServerProcess::SimServerProcess(const std::string& program, const std::vector
         m_port = std::stoi(line);
 }
 
-SimServerProcess::~SimServerProcess()
-{
-    Stop();
-}
+SimServerProcess::~SimServerProcess() { Stop(); }
 
 int SimServerProcess::Stop()
 {

@@ -33,7 +33,7 @@ public:
     LineClient& operator=(const LineClient&) = delete;
 
     bool Connected() const { return m_fd >= 0; }
-    bool Send(const std::string& message);  // adds the "\n"
+    bool Send(const std::string& message); // adds the "\n"
     // The next line without its "\n"; empty when the connection ends first.
     std::string ReadLine();
     // True when the server has closed the connection, waiting for it at most

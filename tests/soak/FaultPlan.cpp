@@ -11,20 +11,17 @@ const T& Pick(std::mt19937& random, const std::vector<T>& choices)
     return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
 }
 
-int Between(std::mt19937& random, int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(random);
-}
+int Between(std::mt19937& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
 // Messages the program sends often, for faults that strike only those.
 const std::vector<std::string> kPrefixes = {
-    "FREQ", "VOLT", "PULS:DCYC", "FUNC", "AM:", "FM:", "BM:", "FSK:", "SWE:", "TRIG:", "OUTP:LOAD",
-    "SYST:ERR?", "*OPT?", "*TST?", "*OPC?", "*CLS",
+    "FREQ", "VOLT",  "PULS:DCYC", "FUNC",      "AM:",   "FM:",   "BM:",   "FSK:",
+    "SWE:", "TRIG:", "OUTP:LOAD", "SYST:ERR?", "*OPT?", "*TST?", "*OPC?", "*CLS",
 };
 
 const std::vector<std::string> kFailures = {
-    "VI_ERROR_TMO", "VI_ERROR_IO", "VI_ERROR_CONN_LOST", "VI_ERROR_SYSTEM_ERROR", "VI_ERROR_INV_SETUP",
-    "VI_ERROR_RSRC_LOCKED", "VI_ERROR_INV_OBJECT",
+    "VI_ERROR_TMO",       "VI_ERROR_IO",          "VI_ERROR_CONN_LOST",  "VI_ERROR_SYSTEM_ERROR",
+    "VI_ERROR_INV_SETUP", "VI_ERROR_RSRC_LOCKED", "VI_ERROR_INV_OBJECT",
 };
 
 // What a call can wrongly answer after it did its work.
@@ -32,9 +29,9 @@ const std::vector<std::string> kOddSuccesses = {"VI_SUCCESS", "VI_SUCCESS_MAX_CN
 
 std::string DrawFault(std::mt19937& random, int events)
 {
-    static const std::vector<std::string> functions = {"viWrite", "viWrite", "viWrite", "viRead", "viRead",
-                                                       "viRead", "viRead", "viReadSTB", "viReadSTB", "viClear",
-                                                       "viAssertTrigger"};
+    static const std::vector<std::string> functions = {"viWrite",   "viWrite", "viWrite",        "viRead",
+                                                       "viRead",    "viRead",  "viRead",         "viReadSTB",
+                                                       "viReadSTB", "viClear", "viAssertTrigger"};
     const std::string& function = Pick(random, functions);
     std::ostringstream fault;
     fault << R"({"function": ")" << function << '"';
@@ -102,9 +99,10 @@ FaultPlan Plan(const std::string& resourceStart, int events, Draw draw)
 
 FaultPlan DrawFaultPlan(std::mt19937& random, int events)
 {
-    const std::string resource = std::string(R"("resource": ")") + kSoakResource + R"(", )"
-        + R"("attributes": {"interfaceType": 3, "manufacturerId": 4095, "modelCode": 580, "slot": 3, )"
-        + R"("logicalAddress": 24}, "instrument": {"type": "r7320", "pll": "locked"})";
+    const std::string resource =
+        std::string(R"("resource": ")") + kSoakResource + R"(", )" +
+        R"("attributes": {"interfaceType": 3, "manufacturerId": 4095, "modelCode": 580, "slot": 3, )" +
+        R"("logicalAddress": 24}, "instrument": {"type": "r7320", "pll": "locked"})";
     return Plan(resource, events, [&] { return DrawFault(random, events); });
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 
 struct FaultPlan {
-    std::string json;   // the SIMVISA_CONFIG contents
-    int faults = 0;     // how many faults it holds
+    std::string json; // the SIMVISA_CONFIG contents
+    int faults = 0; // how many faults it holds
 };
 
 // About one fault every eight events, spread over the calls a run of `events`

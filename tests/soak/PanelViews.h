@@ -19,7 +19,7 @@ struct ShownValue {
     double (*cached)(CInstrument& instrument) = nullptr; // unused for a name
     // Fields: the text of a value.
     const char* unit = "";
-    bool plain = false;          // FormatPlain with "%1.0f" and INF (the burst count)
+    bool plain = false; // FormatPlain with "%1.0f" and INF (the burst count)
     // Lists: the entry of a code (null: the entry's index is the code).
     int (*codeToIndex)(int code) = nullptr;
     // Real-valued fields: the query whose reply the field shows (the live check).
@@ -28,7 +28,7 @@ struct ShownValue {
 
 struct PanelView {
     UINT templateId = 0;
-    UINT commandId = 0;         // its item in the Panels menu
+    UINT commandId = 0; // its item in the Panels menu
     std::vector<ShownValue> values;
 };
 

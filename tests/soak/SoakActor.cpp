@@ -23,8 +23,28 @@ constexpr int kMaxBoxDepth = 2;
 
 // Keys of the keyboard acts: digits, letters, editing and dialog keys.
 const std::vector<int> kKeys = {
-    '0', '1', '5', '9', 'A', 'K', 'M', 'S', 'X', VK_SPACE, VK_RETURN, VK_RETURN, VK_ESCAPE, VK_TAB,
-    0x08 /* backspace */, 0x25, 0x26, 0x27, 0x28 /* arrows */, 0x24, 0x23 /* home, end */, 0x2E /* delete */,
+    '0',
+    '1',
+    '5',
+    '9',
+    'A',
+    'K',
+    'M',
+    'S',
+    'X',
+    VK_SPACE,
+    VK_RETURN,
+    VK_RETURN,
+    VK_ESCAPE,
+    VK_TAB,
+    0x08 /* backspace */,
+    0x25,
+    0x26,
+    0x27,
+    0x28 /* arrows */,
+    0x24,
+    0x23 /* home, end */,
+    0x2E /* delete */,
 };
 
 std::string KeyName(int virtualKey)
@@ -34,14 +54,15 @@ std::string KeyName(int virtualKey)
     return text;
 }
 
-const std::vector<std::string> kSuffixes = {"", "", "", " ", "k", " k", "M", " M", "m", "u", "Hz", " kHz",
-                                            "V", "mV", "%", "e3", "E-2", " Deg", "S"};
+const std::vector<std::string> kSuffixes = {"",   "",     "",  " ",  "k", " k", "M",   " M",   "m", "u",
+                                            "Hz", " kHz", "V", "mV", "%", "e3", "E-2", " Deg", "S"};
 
-const std::vector<std::string> kOddEntries = {"", "-", ".", "abc", "INF", "inf", "-INF", "1e999", "-1e999",
-                                              "nan", "0x10", "--5", "1,5", "+", "1e", "9.9e37", "0", "-0"};
+const std::vector<std::string> kOddEntries = {"",    "-",    ".",   "abc", "INF", "inf", "-INF",   "1e999", "-1e999",
+                                              "nan", "0x10", "--5", "1,5", "+",   "1e",  "9.9e37", "0",     "-0"};
 
-const std::vector<std::string> kNames = {"SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC", "sinc",
-                                         "USER1", "A;B", "NAME_TOO_LONG_FOR_IT", "", "CARDIAC2", " SINC"};
+const std::vector<std::string> kNames = {
+    "SINC", "NEG_RAMP", "EXP_RISE", "EXP_FALL", "CARDIAC", "sinc", "USER1", "A;B", "NAME_TOO_LONG_FOR_IT",
+    "",     "CARDIAC2", " SINC"};
 
 const std::vector<std::pair<UINT, const char*>> kPanelCommands = {
     {ID_PANELS_MAIN, "Panels > Main"}, {ID_PANELS_STATUS, "Panels > Status"}, {ID_PANELS_AM, "Panels > AM"},
@@ -76,15 +97,9 @@ SoakActor::~SoakActor()
     m_driver.OnModalDialog(nullptr);
 }
 
-int SoakActor::Between(int low, int high)
-{
-    return std::uniform_int_distribution<int>(low, high)(m_random);
-}
+int SoakActor::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
 
-bool SoakActor::Chance(int percent)
-{
-    return Between(1, 100) <= percent;
-}
+bool SoakActor::Chance(int percent) { return Between(1, 100) <= percent; }
 
 HWND SoakActor::PanelWindow() const
 {
@@ -144,19 +159,13 @@ std::string SoakActor::RandomEntry()
         return text + Pick(kSuffixes);
     }
     case 5:
-    case 6:
-        return std::to_string(Between(-60000, 60000));
-    case 7:
-        return std::string(static_cast<std::size_t>(Between(20, 300)), Chance(50) ? '9' : '1');
-    default:
-        return Pick(kOddEntries);
+    case 6: return std::to_string(Between(-60000, 60000));
+    case 7: return std::string(static_cast<std::size_t>(Between(20, 300)), Chance(50) ? '9' : '1');
+    default: return Pick(kOddEntries);
     }
 }
 
-std::string SoakActor::RandomName()
-{
-    return Pick(kNames);
-}
+std::string SoakActor::RandomName() { return Pick(kNames); }
 
 std::string SoakActor::Act()
 {
@@ -409,18 +418,10 @@ void SoakActor::AnswerDialog(HWND dialog)
     ++m_tally.modalDialogs;
     ActInsideBox();
     switch (Between(0, 3)) {
-    case 0:
-        m_driver.PressKey(VK_ESCAPE);
-        break;
-    case 1:
-        m_driver.PressKey(VK_RETURN);
-        break;
-    case 2:
-        m_driver.Click(m_driver.FindControl(IDOK, dialog));
-        break;
-    default:
-        m_driver.CloseWindow(dialog);
-        break;
+    case 0: m_driver.PressKey(VK_ESCAPE); break;
+    case 1: m_driver.PressKey(VK_RETURN); break;
+    case 2: m_driver.Click(m_driver.FindControl(IDOK, dialog)); break;
+    default: m_driver.CloseWindow(dialog); break;
     }
 }
 
@@ -467,8 +468,8 @@ void SoakActor::ActOnOwnerInsideBox()
         }
         return;
     }
-    const bool shownInsensitive = !m_driver.IsEnabled(main->m_hWnd)
-                                  && !m_driver.IsMenuItemAccessiblyEnabled(ID_SYSTEM_EXIT);
+    const bool shownInsensitive =
+        !m_driver.IsEnabled(main->m_hWnd) && !m_driver.IsMenuItemAccessiblyEnabled(ID_SYSTEM_EXIT);
     const std::string done = RefusedAct();
     if (!shownInsensitive) {
         m_problems.push_back("the main window was shown sensitive while a box was up");

@@ -29,13 +29,13 @@ struct SoakTally {
     long acts = 0;
     long actsInsideBoxes = 0;
     long boxes = 0;
-    long timeOuts = 0;          // "Time Out !"
-    long instrumentErrors = 0;  // "Instrument reports error: ..."
-    long apiFailures = 0;       // "API failure."
-    long tooFast = 0;           // "I/O requests too fast.": a driver call refused as nested
-    long otherBoxes = 0;        // self test, connection messages, help
+    long timeOuts = 0; // "Time Out !"
+    long instrumentErrors = 0; // "Instrument reports error: ..."
+    long apiFailures = 0; // "API failure."
+    long tooFast = 0; // "I/O requests too fast.": a driver call refused as nested
+    long otherBoxes = 0; // self test, connection messages, help
     long modalDialogs = 0;
-    long refreshesChecked = 0;  // Syncs and Resets after which every shown value was compared
+    long refreshesChecked = 0; // Syncs and Resets after which every shown value was compared
 };
 
 class SoakActor {
@@ -100,7 +100,7 @@ private:
     classlib::testing::TestDriver& m_driver;
     CSfpApp& m_app;
     std::mt19937& m_random;
-    HWND m_heldSpin = nullptr;  // a spin arrow held down, if any
+    HWND m_heldSpin = nullptr; // a spin arrow held down, if any
     int m_boxDepth = 0;
     bool m_refresh = false;
     bool m_sync = false;

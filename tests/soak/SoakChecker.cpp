@@ -14,10 +14,7 @@ namespace {
 
 constexpr int kUserWaveformBufferSize = 32;
 
-std::string Quoted(const std::string& text)
-{
-    return "\"" + text + "\"";
-}
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 } // namespace
 
@@ -44,8 +41,8 @@ std::vector<std::string> SoakChecker::AfterAct() const
     CPanel* current = m_app.m_pCurrentPanel;
     CPanelDialog* dialog = current != nullptr ? current->GetDialog() : nullptr;
     if (withDialog != 1 || dialog == nullptr) {
-        problems.push_back(std::to_string(withDialog) + " panel objects have a dialog"
-                           + (dialog == nullptr ? ", and the current panel has none" : ""));
+        problems.push_back(std::to_string(withDialog) + " panel objects have a dialog" +
+                           (dialog == nullptr ? ", and the current panel has none" : ""));
     }
     int windows = 0;
     const PanelView* shown = nullptr;
@@ -59,8 +56,8 @@ std::vector<std::string> SoakChecker::AfterAct() const
         }
     }
     if (windows != 1 || shown == nullptr) {
-        problems.push_back(std::to_string(windows) + " panel dialog windows exist"
-                           + (shown == nullptr ? ", none of them the current panel's" : ""));
+        problems.push_back(std::to_string(windows) + " panel dialog windows exist" +
+                           (shown == nullptr ? ", none of them the current panel's" : ""));
     }
     int checks = 0;
     bool currentChecked = false;
@@ -71,8 +68,8 @@ std::vector<std::string> SoakChecker::AfterAct() const
         }
     }
     if (checks != 1 || (shown != nullptr && !currentChecked)) {
-        problems.push_back(std::to_string(checks) + " Panels items are checked"
-                           + (currentChecked ? "" : ", not the current panel's"));
+        problems.push_back(std::to_string(checks) + " Panels items are checked" +
+                           (currentChecked ? "" : ", not the current panel's"));
     }
     return problems;
 }
@@ -122,8 +119,8 @@ std::vector<std::string> SoakChecker::AfterRefresh(const std::map<std::string, s
             if (reply != replies.end()) {
                 const std::string answered = ExpectedFieldText(value, ValueOfReply(value, reply->second));
                 if (text != answered) {
-                    problems.push_back(where + "shows " + Quoted(text) + ", the instrument answered "
-                                       + Quoted(reply->second) + " to " + value.query + ": " + Quoted(answered));
+                    problems.push_back(where + "shows " + Quoted(text) + ", the instrument answered " +
+                                       Quoted(reply->second) + " to " + value.query + ": " + Quoted(answered));
                 }
             }
             break;
@@ -132,8 +129,8 @@ std::vector<std::string> SoakChecker::AfterRefresh(const std::map<std::string, s
             const int code = static_cast<int>(value.cached(instrument));
             const int index = value.codeToIndex != nullptr ? value.codeToIndex(code) : code;
             if (m_driver.ListSelection(control) != index) {
-                problems.push_back(where + "selects entry " + std::to_string(m_driver.ListSelection(control))
-                                   + ", the cache holds code " + std::to_string(code));
+                problems.push_back(where + "selects entry " + std::to_string(m_driver.ListSelection(control)) +
+                                   ", the cache holds code " + std::to_string(code));
             }
             break;
         }
@@ -142,8 +139,8 @@ std::vector<std::string> SoakChecker::AfterRefresh(const std::map<std::string, s
             const int state = dialog->ToggleState(value.controlId);
             const int cached = static_cast<int>(value.cached(instrument));
             if (state != cached) {
-                problems.push_back(where + "is in state " + std::to_string(state) + ", the cache holds "
-                                   + std::to_string(cached));
+                problems.push_back(where + "is in state " + std::to_string(state) + ", the cache holds " +
+                                   std::to_string(cached));
             }
             break;
         }
@@ -152,8 +149,8 @@ std::vector<std::string> SoakChecker::AfterRefresh(const std::map<std::string, s
             instrument.GetUserWaveform(name, 0);
             name[kUserWaveformBufferSize - 1] = '\0';
             if (m_driver.WindowText(control) != name) {
-                problems.push_back(where + "shows " + Quoted(m_driver.WindowText(control)) + ", the cache holds "
-                                   + Quoted(name));
+                problems.push_back(where + "shows " + Quoted(m_driver.WindowText(control)) + ", the cache holds " +
+                                   Quoted(name));
             }
             break;
         }

@@ -70,8 +70,9 @@ protected:
     {
         InstallSfpResources();
         // Of this process alone: runs side by side must not share a log.
-        const std::string base = ::testing::TempDir() + "soak_"
-            + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid());
+        const std::string base = ::testing::TempDir() + "soak_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                                 std::to_string(getpid());
         m_configPath = base + ".json";
         m_logPath = base + ".log";
         std::remove(m_logPath.c_str());
@@ -151,8 +152,8 @@ protected:
                         problems = checker.AfterRefresh(answers);
                         ++tally.refreshesChecked;
                         if (!problems.empty() && live) {
-                            problems.push_back("the instrument's traffic in that act:\n    "
-                                               + Joined(traffic.lines, "\n    "));
+                            problems.push_back("the instrument's traffic in that act:\n    " +
+                                               Joined(traffic.lines, "\n    "));
                         }
                     }
                 }

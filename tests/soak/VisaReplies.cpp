@@ -1,9 +1,6 @@
 #include "VisaReplies.h"
 
-void VisaReplies::SkipToEnd()
-{
-    NewTraffic();
-}
+void VisaReplies::SkipToEnd() { NewTraffic(); }
 
 VisaTraffic VisaReplies::NewTraffic()
 {

@@ -11,7 +11,7 @@
 #include "SimVisaLogTail.h"
 
 struct VisaTraffic {
-    std::vector<std::string> lines;   // as logged
+    std::vector<std::string> lines; // as logged
     std::vector<std::string> writes;
     // Query -> the last reply it got. A query whose read failed has no reply
     // line and is left out.

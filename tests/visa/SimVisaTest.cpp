@@ -159,20 +159,21 @@ TEST_P(FindResources, InFileOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     SimVisa, FindResources,
-    testing::Values(
-        FindRow{"?*INSTR", VI_SUCCESS,
-                {"GPIB-VXI0::24::INSTR", "VXI0::8::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR", "ASRL1::INSTR"}},
-        FindRow{"?*", VI_SUCCESS,
-                {"GPIB-VXI0::24::INSTR", "VXI0::8::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR", "ASRL1::INSTR",
-                 "TCPIP0::127.0.0.1::5999::SOCKET"}},
-        FindRow{"GPIB0::9::3::INSTR", VI_SUCCESS, {"GPIB0::9::3::INSTR"}},
-        FindRow{"gpib?*", VI_SUCCESS, {"GPIB-VXI0::24::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR"}},
-        FindRow{"GPIB[0-9]*::?*INSTR", VI_SUCCESS, {"GPIB0::9::3::INSTR", "GPIB0::11::INSTR"}},
-        FindRow{"VXI0::8::INSTR|ASRL?*", VI_SUCCESS, {"VXI0::8::INSTR", "ASRL1::INSTR"}},
-        FindRow{"?*SOCKET", VI_SUCCESS, {"TCPIP0::127.0.0.1::5999::SOCKET"}},
-        FindRow{"USB?*", VI_ERROR_RSRC_NFOUND, {}},
-        FindRow{"[GPIB", VI_ERROR_INV_EXPR, {}},
-        FindRow{"?*INSTR{VI_ATTR_SLOT==3}", VI_ERROR_INV_EXPR, {}}));
+    testing::Values(FindRow{"?*INSTR",
+                            VI_SUCCESS,
+                            {"GPIB-VXI0::24::INSTR", "VXI0::8::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR",
+                             "ASRL1::INSTR"}},
+                    FindRow{"?*",
+                            VI_SUCCESS,
+                            {"GPIB-VXI0::24::INSTR", "VXI0::8::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR",
+                             "ASRL1::INSTR", "TCPIP0::127.0.0.1::5999::SOCKET"}},
+                    FindRow{"GPIB0::9::3::INSTR", VI_SUCCESS, {"GPIB0::9::3::INSTR"}},
+                    FindRow{"gpib?*", VI_SUCCESS, {"GPIB-VXI0::24::INSTR", "GPIB0::9::3::INSTR", "GPIB0::11::INSTR"}},
+                    FindRow{"GPIB[0-9]*::?*INSTR", VI_SUCCESS, {"GPIB0::9::3::INSTR", "GPIB0::11::INSTR"}},
+                    FindRow{"VXI0::8::INSTR|ASRL?*", VI_SUCCESS, {"VXI0::8::INSTR", "ASRL1::INSTR"}},
+                    FindRow{"?*SOCKET", VI_SUCCESS, {"TCPIP0::127.0.0.1::5999::SOCKET"}},
+                    FindRow{"USB?*", VI_ERROR_RSRC_NFOUND, {}}, FindRow{"[GPIB", VI_ERROR_INV_EXPR, {}},
+                    FindRow{"?*INSTR{VI_ATTR_SLOT==3}", VI_ERROR_INV_EXPR, {}}));
 
 struct AttributeRow {
     const char* resource;
@@ -348,17 +349,16 @@ TEST_F(SimVisaTest, LogLinesExactly)
     m_visa->viAssertTrigger(session, VI_TRIG_PROT_DEFAULT);
     m_visa->viReadSTB(session, &status);
 
-    EXPECT_EQ(FileText(log),
-              "GPIB-VXI0::24::INSTR > *IDN?\n"
-              "GPIB-VXI0::24::INSTR < CORVANE,R7320,0,A.01.00\n"
-              "GPIB-VXI0::24::INSTR > FREQ 2000\n"
-              "GPIB-VXI0::24::INSTR > FREQ?\n"
-              "GPIB-VXI0::24::INSTR < +2.00\n"
-              "GPIB-VXI0::24::INSTR < 000000000000E+03\n"
-              "GPIB-VXI0::24::INSTR > [clear]\n"
-              "GPIB-VXI0::24::INSTR < [stb 0]\n"
-              "GPIB-VXI0::24::INSTR > [trigger]\n"
-              "GPIB-VXI0::24::INSTR < [stb 4]\n");
+    EXPECT_EQ(FileText(log), "GPIB-VXI0::24::INSTR > *IDN?\n"
+                             "GPIB-VXI0::24::INSTR < CORVANE,R7320,0,A.01.00\n"
+                             "GPIB-VXI0::24::INSTR > FREQ 2000\n"
+                             "GPIB-VXI0::24::INSTR > FREQ?\n"
+                             "GPIB-VXI0::24::INSTR < +2.00\n"
+                             "GPIB-VXI0::24::INSTR < 000000000000E+03\n"
+                             "GPIB-VXI0::24::INSTR > [clear]\n"
+                             "GPIB-VXI0::24::INSTR < [stb 0]\n"
+                             "GPIB-VXI0::24::INSTR > [trigger]\n"
+                             "GPIB-VXI0::24::INSTR < [stb 4]\n");
 }
 
 TEST_F(SimVisaTest, FaultsByCallAndPrefix)
@@ -426,8 +426,11 @@ TEST_F(SimVisaTest, DefaultResourceWithoutConfiguration)
     EXPECT_EQ(count, 1u);
     EXPECT_STREQ(description, "GPIB-VXI0::24::INSTR");
     const ViSession session = OpenResource(description);
-    const std::pair<ViAttr, ViUInt16> expected[] = {
-        {VI_ATTR_INTF_TYPE, 3}, {VI_ATTR_SLOT, 3}, {VI_ATTR_VXI_LA, 24}, {VI_ATTR_MANF_ID, 0xFFF}, {VI_ATTR_MODEL_CODE, 0x244}};
+    const std::pair<ViAttr, ViUInt16> expected[] = {{VI_ATTR_INTF_TYPE, 3},
+                                                    {VI_ATTR_SLOT, 3},
+                                                    {VI_ATTR_VXI_LA, 24},
+                                                    {VI_ATTR_MANF_ID, 0xFFF},
+                                                    {VI_ATTR_MODEL_CODE, 0x244}};
     for (const auto& [attribute, value] : expected) {
         ViUInt16 read = 0;
         EXPECT_EQ(m_visa->viGetAttribute(session, attribute, &read), VI_SUCCESS);
@@ -446,15 +449,16 @@ TEST_P(InvalidConfiguration, RefusesTheResourceManager)
 
 INSTANTIATE_TEST_SUITE_P(
     SimVisa, InvalidConfiguration,
-    testing::Values(R"({"resources": [)", R"({"resources": [{"resource": "GPIB0::1::INSTR", "slot": 3}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "openStatus": "VI_ERROR_NONSENSE"}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viClear", "prefix": "X", "status": 0}]}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead"}]}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR"}, {"resource": "gpib::1"}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "instrument": {"type": "idn"}}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "attributes": {"slot": 40000}}]})",
-                    R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead", "twice": true}]}]})",
-                    R"({"resources": [{"resource": "TCPIP0::127.0.0.1::5999::SOCKET", "faults": [{"function": "viWrite", "longer": 3}]}]})"));
+    testing::Values(
+        R"({"resources": [)", R"({"resources": [{"resource": "GPIB0::1::INSTR", "slot": 3}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "openStatus": "VI_ERROR_NONSENSE"}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viClear", "prefix": "X", "status": 0}]}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead"}]}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR"}, {"resource": "gpib::1"}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "instrument": {"type": "idn"}}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "attributes": {"slot": 40000}}]})",
+        R"({"resources": [{"resource": "GPIB0::1::INSTR", "faults": [{"function": "viRead", "twice": true}]}]})",
+        R"({"resources": [{"resource": "TCPIP0::127.0.0.1::5999::SOCKET", "faults": [{"function": "viWrite", "longer": 3}]}]})"));
 
 TEST_F(SimVisaTest, ResourceManagerStatusFromConfiguration)
 {
@@ -519,9 +523,9 @@ TEST_F(SimVisaTest, SocketResourceAgainstSimulatorServer)
     const ViSession direct = OpenResource(unlisted.c_str());
     EXPECT_EQ(Query(direct, "FREQ?"), "+3.00000000000000E+03\n");
 
-    EXPECT_EQ(FileText(log), listed + " > *IDN?\n" + listed + " < CORVANE,R7320,0,A.01.00\n" + listed
-                  + " > FREQ 3000;FOO\n" + listed + " < [stb 4]\n" + unlisted + " > FREQ?\n" + unlisted
-                  + " < +3.00000000000000E+03\n");
+    EXPECT_EQ(FileText(log), listed + " > *IDN?\n" + listed + " < CORVANE,R7320,0,A.01.00\n" + listed +
+                                 " > FREQ 3000;FOO\n" + listed + " < [stb 4]\n" + unlisted + " > FREQ?\n" + unlisted +
+                                 " < +3.00000000000000E+03\n");
 
     server.Stop();
     ViSession refused = VI_NULL;
@@ -616,4 +620,4 @@ TEST_F(SimVisaTest, SocketClosedByThePeerIsALostConnection)
     EXPECT_EQ(m_visa->viReadSTB(session, &status), VI_ERROR_CONN_LOST);
 }
 
-}
+} // namespace

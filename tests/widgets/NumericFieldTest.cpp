@@ -66,16 +66,11 @@ TEST_F(NumericFieldTest, CtlColorAnswersOnlyForItsOwnControl)
         bool colours;
     };
     const Row rows[] = {
-        {kEditId, CTLCOLOR_EDIT, true, true},
-        {kEditId, CTLCOLOR_STATIC, true, true},
-        {kEditId, CTLCOLOR_MSGBOX, true, false},
-        {kEditId, CTLCOLOR_BTN, false, false},
-        {kEditId, CTLCOLOR_LISTBOX, false, false},
-        {kEditId, CTLCOLOR_SCROLLBAR, false, false},
-        {kEditId, CTLCOLOR_DLG, false, false},
-        {kOtherEditId, CTLCOLOR_EDIT, false, false},
-        {kOtherEditId, CTLCOLOR_STATIC, false, false},
-        {kOtherEditId, CTLCOLOR_MSGBOX, false, false},
+        {kEditId, CTLCOLOR_EDIT, true, true},          {kEditId, CTLCOLOR_STATIC, true, true},
+        {kEditId, CTLCOLOR_MSGBOX, true, false},       {kEditId, CTLCOLOR_BTN, false, false},
+        {kEditId, CTLCOLOR_LISTBOX, false, false},     {kEditId, CTLCOLOR_SCROLLBAR, false, false},
+        {kEditId, CTLCOLOR_DLG, false, false},         {kOtherEditId, CTLCOLOR_EDIT, false, false},
+        {kOtherEditId, CTLCOLOR_STATIC, false, false}, {kOtherEditId, CTLCOLOR_MSGBOX, false, false},
     };
     for (const Row& row : rows) {
         CImageDC dc(1, 1);

@@ -77,7 +77,7 @@ TEST_F(ToggleButtonTest, ClickReportsTheNewStateAndThenShowsIt)
     EXPECT_NE(clickedCaption, offCaption);
 
     m_toggle.SetState(1);
-    EXPECT_EQ(CaptionPixels(kToggleId), clickedCaption);  // "On"
+    EXPECT_EQ(CaptionPixels(kToggleId), clickedCaption); // "On"
     m_toggle.SetState(0);
     EXPECT_EQ(CurrentLook(), Look::Raised);
     EXPECT_EQ(CaptionPixels(kToggleId), offCaption);

@@ -22,7 +22,7 @@ namespace {
 constexpr COLORREF kTeal = RGB(0, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kCanvas = RGB(10, 20, 30);  // image background, never drawn by a widget
+constexpr COLORREF kCanvas = RGB(10, 20, 30); // image background, never drawn by a widget
 const std::string kWideText = "A text far wider than the box it is written in";
 
 COLORREF Shadow() { return GetSysColor(COLOR_BTNSHADOW); }
@@ -81,9 +81,18 @@ CPoint ExpectedOrigin(const CRect& box, CSize extent)
 TEST(GetPanelColor, GivesTheTableAndWhiteOutsideIt)
 {
     const std::vector<std::pair<int, COLORREF>> rows = {
-        {0, kWhite}, {1, kBlack}, {2, Shadow()}, {3, Highlight()}, {4, RGB(64, 64, 64)},
-        {5, RGB(128, 128, 128)}, {6, RGB(192, 192, 192)}, {7, Face()}, {8, kTeal},
-        {9, kWhite}, {-1, kWhite}, {1000, kWhite},
+        {0, kWhite},
+        {1, kBlack},
+        {2, Shadow()},
+        {3, Highlight()},
+        {4, RGB(64, 64, 64)},
+        {5, RGB(128, 128, 128)},
+        {6, RGB(192, 192, 192)},
+        {7, Face()},
+        {8, kTeal},
+        {9, kWhite},
+        {-1, kWhite},
+        {1000, kWhite},
     };
     for (const auto& [index, colour] : rows) {
         EXPECT_EQ(GetPanelColor(index), colour) << "index " << index;
@@ -174,7 +183,7 @@ TEST_F(ReadoutButtonDrawing, TextIsCentredOrStartsAtZeroWhenTooWide)
     for (const std::string& text : {std::string("Ab"), std::string("Abc"), kWideText}) {
         for (int height : {kHeight, kHeight + 1}) {
             CReadoutButton widget(kWhite, kBlack, Shadow(), Highlight());
-            widget.SetText(text);  // no window: only stored
+            widget.SetText(text); // no window: only stored
             CImageDC image(kWidth, height, kCanvas);
             Render(widget, image);
 
@@ -216,7 +225,7 @@ TEST(ToggleButtonDrawing, RaisedInStateZeroPushedInStateOne)
         EXPECT_EQ(image.GetPixel(3, 3), face);
         EXPECT_EQ(image.GetPixel(width - 4, height - 4), face);
     }
-    EXPECT_NE(captions[0], captions[1]);  // "Off" and "On"
+    EXPECT_NE(captions[0], captions[1]); // "Off" and "On"
 }
 
 // A push seen in the drawing request makes the pending state the opposite of

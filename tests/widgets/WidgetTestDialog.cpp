@@ -8,17 +8,17 @@ namespace widget_test {
 
 const char* const kTemplateText = "template";
 
-COLORREF BitmapPixel(int x, int y)
-{
-    return RGB(40 * x, 60 * y, 200);
-}
+COLORREF BitmapPixel(int x, int y) { return RGB(40 * x, 60 * y, 200); }
 
 namespace {
 
 ResourceSet MakeResources()
 {
     ResourceSet set;
-    set.strings = {{kCaptionOff, "Off"}, {kCaptionOn, "On"}, {kCaptionEmpty, ""}, {kCaptionOther, "Other"},
+    set.strings = {{kCaptionOff, "Off"},
+                   {kCaptionOn, "On"},
+                   {kCaptionEmpty, ""},
+                   {kCaptionOther, "Other"},
                    {kCaptionTemplate, kTemplateText}};
 
     DialogTemplate dialog;

@@ -16,21 +16,21 @@ class CToggleButton;
 namespace widget_test {
 
 constexpr UINT kDialogId = 700;
-constexpr int kToggleId = 1001;        // owner-drawn, template text "template"
+constexpr int kToggleId = 1001; // owner-drawn, template text "template"
 constexpr int kEditId = 1002;
-constexpr int kTitleId = 1003;         // black-frame static
-constexpr int kBareToggleId = 1004;    // owner-drawn, for a toggle without a state-0 caption
-constexpr int kPictureId = 1005;       // black-frame static
+constexpr int kTitleId = 1003; // black-frame static
+constexpr int kBareToggleId = 1004; // owner-drawn, for a toggle without a state-0 caption
+constexpr int kPictureId = 1005; // black-frame static
 constexpr int kOtherEditId = 1006;
 constexpr int kTemplateToggleId = 1007; // owner-drawn, template text "template"
-constexpr int kReadoutId = 1008;       // owner-drawn
-constexpr UINT kCaptionOff = 31;       // "Off"
-constexpr UINT kCaptionOn = 32;        // "On"
-constexpr UINT kCaptionEmpty = 40;     // ""
-constexpr UINT kCaptionOther = 41;     // "Other"
-constexpr UINT kCaptionTemplate = 42;  // "template", the same as the template text
-constexpr UINT kBitmapId = 900;        // 6 × 4 pixels, see BitmapPixel
-constexpr UINT kLargeBitmapId = 901;   // 400 × 300 pixels, larger than any control
+constexpr int kReadoutId = 1008; // owner-drawn
+constexpr UINT kCaptionOff = 31; // "Off"
+constexpr UINT kCaptionOn = 32; // "On"
+constexpr UINT kCaptionEmpty = 40; // ""
+constexpr UINT kCaptionOther = 41; // "Other"
+constexpr UINT kCaptionTemplate = 42; // "template", the same as the template text
+constexpr UINT kBitmapId = 900; // 6 × 4 pixels, see BitmapPixel
+constexpr UINT kLargeBitmapId = 901; // 400 × 300 pixels, larger than any control
 extern const char* const kTemplateText;
 
 // The colour of pixel (x, y) of bitmap 900.
@@ -59,7 +59,7 @@ public:
 
     // The toggle the dialog's click handling reads, as a panel does.
     CToggleButton* m_pToggle = nullptr;
-    std::vector<int> m_clickedStates;   // GetState() at each click handling
+    std::vector<int> m_clickedStates; // GetState() at each click handling
     std::vector<CPoint> m_doubleClicks; // points of forwarded double-clicks
     std::vector<UINT> m_doubleClickFlags;
     int m_readoutClicks = 0;

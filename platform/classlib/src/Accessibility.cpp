@@ -20,7 +20,8 @@ namespace {
 
 bool IsLabel(HWND h)
 {
-    return IsAlive(h) && Rec(h)->kind == WindowKind::Static && (Rec(h)->style & 0x1F) != SS_BLACKFRAME && !Rec(h)->text.empty();
+    return IsAlive(h) && Rec(h)->kind == WindowKind::Static && (Rec(h)->style & 0x1F) != SS_BLACKFRAME &&
+           !Rec(h)->text.empty();
 }
 
 // The label that ends left of the control and overlaps its row; the nearest wins.
@@ -85,7 +86,8 @@ QAccessibleInterface* AccessibleFactory(const QString&, QObject* object)
 
 QAccessibleInterface* InterfaceOfWindow(HWND h)
 {
-    return IsAlive(h) && Rec(h)->widget != nullptr ? QAccessible::queryAccessibleInterface(Rec(h)->widget.data()) : nullptr;
+    return IsAlive(h) && Rec(h)->widget != nullptr ? QAccessible::queryAccessibleInterface(Rec(h)->widget.data())
+                                                   : nullptr;
 }
 
 // The interface of `object` among the descendants of `root`, as a tool walking
@@ -126,10 +128,7 @@ QAccessibleInterface* InterfaceOfMenuItem(HWND frame, UINT commandId)
     return FindDescendant(QAccessible::queryAccessibleInterface(widget->MenuBar()), action, kMenuDepth);
 }
 
-bool IsSensitive(QAccessibleInterface* iface)
-{
-    return iface != nullptr && !iface->state().disabled;
-}
+bool IsSensitive(QAccessibleInterface* iface) { return iface != nullptr && !iface->state().disabled; }
 
 bool Press(QAccessibleInterface* iface)
 {
@@ -212,7 +211,8 @@ void DrawnTextForAccessibility(HWND h, const std::string& text)
     Rec(h)->lastDrawnText = text;
     Rec(h)->widget->setAccessibleDescription(ToQString(text));
     Announce(h, QAccessible::DescriptionChanged);
-    if (Rec(h)->widget->accessibleName().isEmpty() || Rec(h)->widget->accessibleName() == Rec(h)->widget->accessibleDescription()) {
+    if (Rec(h)->widget->accessibleName().isEmpty() ||
+        Rec(h)->widget->accessibleName() == Rec(h)->widget->accessibleDescription()) {
         Rec(h)->widget->setAccessibleName(ToQString(text)); // a read-out without a label is named by what it shows
         Announce(h, QAccessible::NameChanged);
     }
@@ -261,24 +261,15 @@ std::string AccessibleRole(HWND h)
     }
 }
 
-bool AccessiblyEnabled(HWND h)
-{
-    return IsSensitive(InterfaceOfWindow(h));
-}
+bool AccessiblyEnabled(HWND h) { return IsSensitive(InterfaceOfWindow(h)); }
 
 bool MenuItemAccessiblyEnabled(HWND frame, UINT commandId)
 {
     return IsSensitive(InterfaceOfMenuItem(frame, commandId));
 }
 
-bool PressAccessibly(HWND h)
-{
-    return Press(InterfaceOfWindow(h));
-}
+bool PressAccessibly(HWND h) { return Press(InterfaceOfWindow(h)); }
 
-bool PressMenuItemAccessibly(HWND frame, UINT commandId)
-{
-    return Press(InterfaceOfMenuItem(frame, commandId));
-}
+bool PressMenuItemAccessibly(HWND frame, UINT commandId) { return Press(InterfaceOfMenuItem(frame, commandId)); }
 
 } // namespace classlib::detail

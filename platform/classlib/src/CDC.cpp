@@ -57,10 +57,7 @@ void InitState(DcState& s, const QFont& font)
     s.font = font;
 }
 
-QRgb Rgb(COLORREF c)
-{
-    return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+QRgb Rgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 // Pixel operations clipped to the target.
 class Raster {
@@ -199,10 +196,7 @@ QImage* DcImpl::Target()
     return image.isNull() ? nullptr : &image;
 }
 
-const QImage* DcImpl::Target() const
-{
-    return const_cast<DcImpl*>(this)->Target();
-}
+const QImage* DcImpl::Target() const { return const_cast<DcImpl*>(this)->Target(); }
 
 namespace classlib::detail {
 
@@ -277,25 +271,16 @@ void CDC::SelectStockObject(int stockObject)
     switch (stockObject) {
     case WHITE_PEN:
     case BLACK_PEN:
-    case NULL_PEN:
-        SelectObject(StockPen(stockObject));
-        break;
+    case NULL_PEN: SelectObject(StockPen(stockObject)); break;
     case WHITE_BRUSH:
     case LTGRAY_BRUSH:
     case GRAY_BRUSH:
     case DKGRAY_BRUSH:
     case BLACK_BRUSH:
-    case NULL_BRUSH:
-        SelectObject(StockBrushObject(stockObject));
-        break;
-    case SYSTEM_FONT:
-        m_pImpl->state.font = classlib::detail::SystemFont();
-        break;
-    case DEFAULT_GUI_FONT:
-        m_pImpl->state.font = classlib::detail::DialogFont("MS Sans Serif", 8);
-        break;
-    default:
-        break;
+    case NULL_BRUSH: SelectObject(StockBrushObject(stockObject)); break;
+    case SYSTEM_FONT: m_pImpl->state.font = classlib::detail::SystemFont(); break;
+    case DEFAULT_GUI_FONT: m_pImpl->state.font = classlib::detail::DialogFont("MS Sans Serif", 8); break;
+    default: break;
     }
 }
 
@@ -467,35 +452,17 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     }
 }
 
-COLORREF CDC::SetTextColor(COLORREF color)
-{
-    return std::exchange(m_pImpl->state.textColor, color);
-}
+COLORREF CDC::SetTextColor(COLORREF color) { return std::exchange(m_pImpl->state.textColor, color); }
 
-COLORREF CDC::GetTextColor() const
-{
-    return m_pImpl->state.textColor;
-}
+COLORREF CDC::GetTextColor() const { return m_pImpl->state.textColor; }
 
-COLORREF CDC::SetBkColor(COLORREF color)
-{
-    return std::exchange(m_pImpl->state.bkColor, color);
-}
+COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(m_pImpl->state.bkColor, color); }
 
-COLORREF CDC::GetBkColor() const
-{
-    return m_pImpl->state.bkColor;
-}
+COLORREF CDC::GetBkColor() const { return m_pImpl->state.bkColor; }
 
-int CDC::SetBkMode(int mode)
-{
-    return std::exchange(m_pImpl->state.bkMode, mode);
-}
+int CDC::SetBkMode(int mode) { return std::exchange(m_pImpl->state.bkMode, mode); }
 
-BOOL CDC::TextOut(int x, int y, const std::string& text)
-{
-    return ExtTextOut(x, y, 0, nullptr, text);
-}
+BOOL CDC::TextOut(int x, int y, const std::string& text) { return ExtTextOut(x, y, 0, nullptr, text); }
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text)
 {
@@ -576,10 +543,7 @@ CPaintDC::CPaintDC(CWnd* pWnd)
                                    classlib::detail::SystemFont());
 }
 
-CPaintDC::~CPaintDC()
-{
-    classlib::detail::ShowSurface(m_pImpl->window);
-}
+CPaintDC::~CPaintDC() { classlib::detail::ShowSurface(m_pImpl->window); }
 
 CClientDC::CClientDC(CWnd* pWnd)
 {
@@ -587,10 +551,7 @@ CClientDC::CClientDC(CWnd* pWnd)
                                    classlib::detail::SystemFont());
 }
 
-CClientDC::~CClientDC()
-{
-    classlib::detail::ShowSurface(m_pImpl->window);
-}
+CClientDC::~CClientDC() { classlib::detail::ShowSurface(m_pImpl->window); }
 
 CImageDC::CImageDC(int width, int height, COLORREF background)
 {
@@ -606,15 +567,9 @@ CImageDC::CImageDC(int width, int height, COLORREF background)
 
 CImageDC::~CImageDC() = default;
 
-int CImageDC::Width() const
-{
-    return m_pImpl->image.width();
-}
+int CImageDC::Width() const { return m_pImpl->image.width(); }
 
-int CImageDC::Height() const
-{
-    return m_pImpl->image.height();
-}
+int CImageDC::Height() const { return m_pImpl->image.height(); }
 
 BOOL CImageDC::SavePng(const std::string& path) const
 {

@@ -113,10 +113,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 {
 }
 
-LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
-{
-    return OnInitDialog();
-}
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
@@ -219,20 +216,11 @@ void CDialog::EndDialog(int nResult)
     }
 }
 
-BOOL CDialog::OnInitDialog()
-{
-    return TRUE;
-}
+BOOL CDialog::OnInitDialog() { return TRUE; }
 
-void CDialog::OnOK()
-{
-    EndDialog(IDOK);
-}
+void CDialog::OnOK() { EndDialog(IDOK); }
 
-void CDialog::OnCancel()
-{
-    EndDialog(IDCANCEL);
-}
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::MapDialogRect(RECT* rect) const
 {

@@ -46,7 +46,4 @@ BOOL CFrameWnd::Create(const char*, const char* windowName, DWORD style, const R
     return TRUE;
 }
 
-void CFrameWnd::PostNcDestroy()
-{
-    delete this;
-}
+void CFrameWnd::PostNcDestroy() { delete this; }

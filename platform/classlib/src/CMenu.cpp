@@ -142,10 +142,7 @@ UINT CMenu::GetMenuState(UINT idOrPosition, UINT flags) const
     return (item->checked ? MF_CHECKED : 0) | (item->separator ? MF_SEPARATOR : 0);
 }
 
-int CMenu::GetMenuItemCount() const
-{
-    return m_pImpl != nullptr ? static_cast<int>(m_pImpl->items.size()) : -1;
-}
+int CMenu::GetMenuItemCount() const { return m_pImpl != nullptr ? static_cast<int>(m_pImpl->items.size()) : -1; }
 
 UINT CMenu::GetMenuItemID(int position) const
 {

@@ -50,10 +50,7 @@ CWinApp::~CWinApp()
     DeleteBrush(m_hDialogBkBrush);
 }
 
-BOOL CWinApp::InitInstance()
-{
-    return TRUE;
-}
+BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
@@ -66,10 +63,7 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance()
-{
-    return m_nExitCode;
-}
+int CWinApp::ExitInstance() { return m_nExitCode; }
 
 void CWinApp::SetDialogBkColor(COLORREF bkColor, COLORREF textColor)
 {
@@ -79,20 +73,14 @@ void CWinApp::SetDialogBkColor(COLORREF bkColor, COLORREF textColor)
     m_hDialogBkBrush = CreateSolidBrush(bkColor);
 }
 
-HBRUSH CWinApp::GetDialogBkBrush() const
-{
-    return m_hDialogBkBrush;
-}
+HBRUSH CWinApp::GetDialogBkBrush() const { return m_hDialogBkBrush; }
 
 void CWinApp::WinHelp(DWORD data, UINT command)
 {
     ::WinHelp(m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr, m_pszHelpFilePath.c_str(), command, data);
 }
 
-CWinApp* AfxGetApp()
-{
-    return g_app;
-}
+CWinApp* AfxGetApp() { return g_app; }
 
 int AfxWinMain(int argc, char** argv)
 {

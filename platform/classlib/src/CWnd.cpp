@@ -20,20 +20,11 @@ using namespace classlib::detail;
 
 namespace classlib {
 
-CWnd* WndFromLParam(LPARAM lParam)
-{
-    return CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-}
+CWnd* WndFromLParam(LPARAM lParam) { return CWnd::FromHandle(reinterpret_cast<HWND>(lParam)); }
 
-CDC* DcFromWParam(WPARAM wParam)
-{
-    return reinterpret_cast<CDC*>(wParam);
-}
+CDC* DcFromWParam(WPARAM wParam) { return reinterpret_cast<CDC*>(wParam); }
 
-UINT CtlColorKind(UINT message)
-{
-    return message - WM_CTLCOLORMSGBOX;
-}
+UINT CtlColorKind(UINT message) { return message - WM_CTLCOLORMSGBOX; }
 
 } // namespace classlib
 
@@ -96,15 +87,9 @@ CWnd* NewTemporary(WindowKind kind)
     }
 }
 
-QWidget* ClientOf(HWND h)
-{
-    return IsAlive(h) ? Rec(h)->client.data() : nullptr;
-}
+QWidget* ClientOf(HWND h) { return IsAlive(h) ? Rec(h)->client.data() : nullptr; }
 
-bool IsTopLevel(HWND h)
-{
-    return Rec(h)->widget != nullptr && Rec(h)->widget->isWindow();
-}
+bool IsTopLevel(HWND h) { return Rec(h)->widget != nullptr && Rec(h)->widget->isWindow(); }
 
 void ResizeTopLevel(HWND h, QSize size)
 {
@@ -153,10 +138,7 @@ CWnd* CWnd::FromHandle(HWND hWnd)
     return Rec(hWnd)->temporary.get();
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd)
-{
-    return ObjectOf(hWnd);
-}
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return ObjectOf(hWnd); }
 
 BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* pParentWnd,
                   UINT nID)
@@ -204,30 +186,18 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     return TRUE;
 }
 
-BOOL CWnd::DestroyWindow()
-{
-    return DestroyHandle(m_hWnd);
-}
+BOOL CWnd::DestroyWindow() { return DestroyHandle(m_hWnd); }
 
-int CWnd::GetDlgCtrlID() const
-{
-    return IsAlive(m_hWnd) ? Rec(m_hWnd)->id : 0;
-}
+int CWnd::GetDlgCtrlID() const { return IsAlive(m_hWnd) ? Rec(m_hWnd)->id : 0; }
 
 void CWnd::SetWindowText(const std::string& text)
 {
     Send(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-std::string CWnd::GetWindowText() const
-{
-    return WindowTextCore(m_hWnd);
-}
+std::string CWnd::GetWindowText() const { return WindowTextCore(m_hWnd); }
 
-CWnd* CWnd::GetDlgItem(int nID) const
-{
-    return FromHandle(FindChild(m_hWnd, nID, false));
-}
+CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(FindChild(m_hWnd, nID, false)); }
 
 void CWnd::SetDlgItemText(int nID, const std::string& text)
 {
@@ -405,15 +375,9 @@ BOOL CWnd::IsWindowEnabled() const
     return IsAlive(m_hWnd) && Rec(m_hWnd)->widget != nullptr && Rec(m_hWnd)->widget->isEnabled() ? TRUE : FALSE;
 }
 
-void CWnd::Invalidate(BOOL)
-{
-    InvalidateHandle(m_hWnd);
-}
+void CWnd::Invalidate(BOOL) { InvalidateHandle(m_hWnd); }
 
-void CWnd::UpdateWindow()
-{
-    UpdateHandle(m_hWnd);
-}
+void CWnd::UpdateWindow() { UpdateHandle(m_hWnd); }
 
 BOOL CWnd::RedrawWindow(const RECT*, UINT flags)
 {
@@ -429,10 +393,7 @@ BOOL CWnd::RedrawWindow(const RECT*, UINT flags)
     return TRUE;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return Send(m_hWnd, message, wParam, lParam);
-}
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return Send(m_hWnd, message, wParam, lParam); }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -505,15 +466,9 @@ CWnd* CWnd::SetFocus()
     return previous;
 }
 
-CWnd* CWnd::GetFocus()
-{
-    return HaveApplication() ? FromHandle(FocusHandleNow()) : nullptr;
-}
+CWnd* CWnd::GetFocus() { return HaveApplication() ? FromHandle(FocusHandleNow()) : nullptr; }
 
-CMenu* CWnd::GetMenu() const
-{
-    return IsAlive(m_hWnd) ? Rec(m_hWnd)->menuObject.get() : nullptr;
-}
+CMenu* CWnd::GetMenu() const { return IsAlive(m_hWnd) ? Rec(m_hWnd)->menuObject.get() : nullptr; }
 
 int CWnd::MessageBox(const std::string& text, const char* caption, UINT type)
 {
@@ -530,13 +485,9 @@ CWnd* CWnd::GetDesktopWindow()
     return desktop;
 }
 
-void CWnd::PostNcDestroy()
-{
-}
+void CWnd::PostNcDestroy() {}
 
-void CWnd::DrawItem(LPDRAWITEMSTRUCT)
-{
-}
+void CWnd::DrawItem(LPDRAWITEMSTRUCT) {}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -549,50 +500,26 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-BOOL CWnd::OnWndMsg(UINT, WPARAM, LPARAM, LRESULT*)
-{
-    return FALSE;
-}
+BOOL CWnd::OnWndMsg(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsAlive(m_hWnd) ? ClassProc(m_hWnd, message, wParam, lParam) : 0;
 }
 
-void CWnd::OnTimer(UINT_PTR)
-{
-    Default();
-}
+void CWnd::OnTimer(UINT_PTR) { Default(); }
 
-void CWnd::OnPaint()
-{
-    Default();
-}
+void CWnd::OnPaint() { Default(); }
 
-void CWnd::OnLButtonDown(UINT, CPoint)
-{
-    Default();
-}
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 
-void CWnd::OnLButtonDblClk(UINT, CPoint)
-{
-    Default();
-}
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 
-void CWnd::OnVScroll(UINT, UINT, CScrollBar*)
-{
-    Default();
-}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }
 
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT)
-{
-    return reinterpret_cast<HBRUSH>(Default());
-}
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 
-void CWnd::OnDestroy()
-{
-    Default();
-}
+void CWnd::OnDestroy() { Default(); }
 
 short GetKeyState(int virtualKey)
 {

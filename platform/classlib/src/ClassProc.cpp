@@ -20,10 +20,7 @@ namespace {
 
 constexpr UINT SC_CLOSE = 0xF060;
 
-bool HasFocus(HWND h)
-{
-    return Rec(h)->widget != nullptr && Rec(h)->widget->hasFocus();
-}
+bool HasFocus(HWND h) { return Rec(h)->widget != nullptr && Rec(h)->widget->hasFocus(); }
 
 bool PointInClient(HWND h, LPARAM lParam)
 {
@@ -112,8 +109,8 @@ void SendDrawItem(HWND h, UINT action)
     dis.CtlType = ODT_BUTTON;
     dis.CtlID = static_cast<UINT>(Rec(h)->id);
     dis.itemAction = action;
-    dis.itemState = (Rec(h)->pushed ? ODS_SELECTED : 0) | (HasFocus(h) ? ODS_FOCUS : 0)
-                    | (Rec(h)->widget->isEnabled() ? 0 : ODS_DISABLED);
+    dis.itemState = (Rec(h)->pushed ? ODS_SELECTED : 0) | (HasFocus(h) ? ODS_FOCUS : 0) |
+                    (Rec(h)->widget->isEnabled() ? 0 : ODS_DISABLED);
     dis.hwndItem = h;
     dis.pDC = &dc;
     dis.rcItem = RECT{0, 0, Rec(h)->client->width(), Rec(h)->client->height()};
@@ -133,9 +130,7 @@ void SetPushed(HWND h, bool pushed)
 LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        SendDrawItem(h, ODA_DRAWENTIRE);
-        return 0;
+    case WM_PAINT: SendDrawItem(h, ODA_DRAWENTIRE); return 0;
     case WM_LBUTTONDOWN:
         if (!HasFocus(h)) {
             FocusHandle(h, Qt::MouseFocusReason);
@@ -182,18 +177,14 @@ LRESULT OwnerDrawProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             }
         }
         return 0;
-    case WM_SETFOCUS:
-        SendDrawItem(h, ODA_FOCUS);
-        return 0;
+    case WM_SETFOCUS: SendDrawItem(h, ODA_FOCUS); return 0;
     case WM_KILLFOCUS:
         Rec(h)->tracking = false;
         Rec(h)->spaceDown = false;
         SetPushed(h, false);
         SendDrawItem(h, ODA_FOCUS);
         return 0;
-    default:
-        RunEventDefault(h, message);
-        return 0;
+    default: RunEventDefault(h, message); return 0;
     }
 }
 
@@ -201,15 +192,9 @@ LRESULT SpinProc(HWND h, UINT message, LPARAM lParam)
 {
     auto* spin = static_cast<SpinWidget*>(Rec(h)->widget.data());
     switch (message) {
-    case WM_LBUTTONDOWN:
-        spin->Press(GET_Y_LPARAM(lParam) < spin->height() / 2);
-        return 0;
-    case WM_LBUTTONUP:
-        spin->Release();
-        return 0;
-    default:
-        RunEventDefault(h, message);
-        return 0;
+    case WM_LBUTTONDOWN: spin->Press(GET_Y_LPARAM(lParam) < spin->height() / 2); return 0;
+    case WM_LBUTTONUP: spin->Release(); return 0;
+    default: RunEventDefault(h, message); return 0;
     }
 }
 
@@ -228,9 +213,7 @@ LRESULT EditProc(HWND h, UINT message)
         RunEventDefault(h, message);
         NotifyParent(h, EN_KILLFOCUS);
         return 0;
-    default:
-        RunEventDefault(h, message);
-        return 0;
+    default: RunEventDefault(h, message); return 0;
     }
 }
 
@@ -268,10 +251,7 @@ LRESULT Close(HWND h)
 
 } // namespace
 
-void SetButtonPushed(HWND h, bool pushed)
-{
-    SetPushed(h, pushed);
-}
+void SetButtonPushed(HWND h, bool pushed) { SetPushed(h, pushed); }
 
 LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -279,18 +259,15 @@ LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     switch (message) {
-    case WM_DRAWITEM:
-        return ReflectDrawItem(lParam);
+    case WM_DRAWITEM: return ReflectDrawItem(lParam);
     case WM_CTLCOLORMSGBOX:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-        return reinterpret_cast<LRESULT>(DefaultCtlColor(message, reinterpret_cast<CDC*>(wParam)));
-    case WM_CLOSE:
-        return Close(h);
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(DefaultCtlColor(message, reinterpret_cast<CDC*>(wParam)));
+    case WM_CLOSE: return Close(h);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_CLOSE) {
             Send(h, WM_CLOSE, 0, 0);
@@ -305,20 +282,14 @@ LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
                                                 static_cast<DWORD>(QDateTime::currentMSecsSinceEpoch()));
         }
         return 0;
-    case WM_INITDIALOG:
-        return TRUE;
-    default:
-        break;
+    case WM_INITDIALOG: return TRUE;
+    default: break;
     }
     switch (Rec(h)->kind) {
-    case WindowKind::OwnerDraw:
-        return OwnerDrawProc(h, message, wParam, lParam);
-    case WindowKind::ScrollBar:
-        return SpinProc(h, message, lParam);
-    case WindowKind::Edit:
-        return EditProc(h, message);
-    case WindowKind::ComboBox:
-        return ComboProc(h, message);
+    case WindowKind::OwnerDraw: return OwnerDrawProc(h, message, wParam, lParam);
+    case WindowKind::ScrollBar: return SpinProc(h, message, lParam);
+    case WindowKind::Edit: return EditProc(h, message);
+    case WindowKind::ComboBox: return ComboProc(h, message);
     case WindowKind::Static:
         if (message == WM_PAINT) {
             PaintStatic(h);
@@ -331,8 +302,7 @@ LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
             return 0; // the background is erased before every paint
         }
         break;
-    default:
-        break;
+    default: break;
     }
     RunEventDefault(h, message);
     return 0;

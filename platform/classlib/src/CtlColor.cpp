@@ -10,16 +10,13 @@
 
 namespace classlib::detail {
 
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 HBRUSH DefaultCtlColor(UINT message, CDC* dc)
 {
     const UINT kind = message - WM_CTLCOLORMSGBOX;
-    const bool dialogColours = kind == CTLCOLOR_DLG || kind == CTLCOLOR_MSGBOX || kind == CTLCOLOR_STATIC
-                               || kind == CTLCOLOR_BTN;
+    const bool dialogColours =
+        kind == CTLCOLOR_DLG || kind == CTLCOLOR_MSGBOX || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN;
     if (dialogColours) {
         CWinApp* app = AfxGetApp();
         if (dc != nullptr) {
@@ -38,8 +35,8 @@ HBRUSH DefaultCtlColor(UINT message, CDC* dc)
 HBRUSH RequestCtlColor(HWND control, UINT message, CDC& dc)
 {
     HWND parent = Rec(control)->parent != nullptr ? Rec(control)->parent : control;
-    auto brush = reinterpret_cast<HBRUSH>(Send(parent, message, reinterpret_cast<WPARAM>(&dc),
-                                               reinterpret_cast<LPARAM>(control)));
+    auto brush = reinterpret_cast<HBRUSH>(
+        Send(parent, message, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(control)));
     if (brush == nullptr) {
         brush = DefaultCtlColor(message, &dc);
     }
@@ -72,8 +69,8 @@ QColor EraseColor(HWND h)
         return ToQColor(GetSysColor(COLOR_WINDOW));
     }
     CWindowDC dc(h, false);
-    auto brush = reinterpret_cast<HBRUSH>(Send(h, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(&dc),
-                                               reinterpret_cast<LPARAM>(h)));
+    auto brush =
+        reinterpret_cast<HBRUSH>(Send(h, WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(h)));
     if (brush == nullptr) {
         brush = DefaultCtlColor(WM_CTLCOLORDLG, &dc);
     }

@@ -30,7 +30,7 @@ struct DcState {
 struct DcImpl {
     HWND window = nullptr; // draws into this window's surface
     bool drawable = false; // false: attributes only (colour requests)
-    QImage image;          // target of image and memory contexts
+    QImage image; // target of image and memory contexts
     DcState state;
     std::vector<DcState> saved;
 

@@ -11,14 +11,11 @@ namespace {
 
 bool IsTabStop(HWND h)
 {
-    return IsAlive(h) && (Rec(h)->style & WS_TABSTOP) != 0 && Rec(h)->widget != nullptr && !Rec(h)->widget->isHidden()
-           && Rec(h)->widget->isEnabled();
+    return IsAlive(h) && (Rec(h)->style & WS_TABSTOP) != 0 && Rec(h)->widget != nullptr &&
+           !Rec(h)->widget->isHidden() && Rec(h)->widget->isEnabled();
 }
 
-bool IsPushButton(HWND h)
-{
-    return IsAlive(h) && Rec(h)->kind == WindowKind::Button;
-}
+bool IsPushButton(HWND h) { return IsAlive(h) && Rec(h)->kind == WindowKind::Button; }
 
 } // namespace
 
@@ -32,10 +29,7 @@ HWND DialogOf(HWND h)
     return nullptr;
 }
 
-HWND FocusHandleNow()
-{
-    return HandleOfWidget(QApplication::focusWidget());
-}
+HWND FocusHandleNow() { return HandleOfWidget(QApplication::focusWidget()); }
 
 HWND FocusChildOf(HWND dialog)
 {
@@ -47,10 +41,7 @@ HWND FocusChildOf(HWND dialog)
     return nullptr;
 }
 
-HWND FirstTabStop(HWND dialog)
-{
-    return NextTabStop(dialog, nullptr, true);
-}
+HWND FirstTabStop(HWND dialog) { return NextTabStop(dialog, nullptr, true); }
 
 HWND NextTabStop(HWND dialog, HWND from, bool forward)
 {
@@ -127,8 +118,7 @@ bool HandleDialogKey(HWND h, const QKeyEvent* key)
         Send(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(button));
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

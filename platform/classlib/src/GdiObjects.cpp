@@ -20,22 +20,13 @@ HBRUSH StockHandle(COLORREF color, bool hollow = false)
 
 namespace classlib::detail {
 
-bool IsHollowBrush(HBRUSH brush)
-{
-    return brush == nullptr || brush->hollow;
-}
+bool IsHollowBrush(HBRUSH brush) { return brush == nullptr || brush->hollow; }
 
 } // namespace classlib::detail
 
-void CGdiObject::DeleteObject()
-{
-    ReleaseObject();
-}
+void CGdiObject::DeleteObject() { ReleaseObject(); }
 
-CPen::CPen(int penStyle, int width, COLORREF color)
-{
-    CreatePen(penStyle, width, color);
-}
+CPen::CPen(int penStyle, int width, COLORREF color) { CreatePen(penStyle, width, color); }
 
 BOOL CPen::CreatePen(int penStyle, int width, COLORREF color)
 {
@@ -46,15 +37,9 @@ BOOL CPen::CreatePen(int penStyle, int width, COLORREF color)
     return TRUE;
 }
 
-CBrush::CBrush(COLORREF color)
-{
-    CreateSolidBrush(color);
-}
+CBrush::CBrush(COLORREF color) { CreateSolidBrush(color); }
 
-CBrush::~CBrush()
-{
-    ReleaseObject();
-}
+CBrush::~CBrush() { ReleaseObject(); }
 
 void CBrush::ReleaseObject()
 {
@@ -71,15 +56,9 @@ BOOL CBrush::CreateSolidBrush(COLORREF color)
     return TRUE;
 }
 
-COLORREF CBrush::GetColor() const
-{
-    return GetBrushColor(m_hBrush);
-}
+COLORREF CBrush::GetColor() const { return GetBrushColor(m_hBrush); }
 
-HBRUSH CreateSolidBrush(COLORREF color)
-{
-    return new HBRUSH__{color, false, false};
-}
+HBRUSH CreateSolidBrush(COLORREF color) { return new HBRUSH__{color, false, false}; }
 
 BOOL DeleteBrush(HBRUSH brush)
 {
@@ -90,10 +69,7 @@ BOOL DeleteBrush(HBRUSH brush)
     return TRUE;
 }
 
-COLORREF GetBrushColor(HBRUSH brush)
-{
-    return brush != nullptr ? brush->color : 0;
-}
+COLORREF GetBrushColor(HBRUSH brush) { return brush != nullptr ? brush->color : 0; }
 
 HBRUSH GetStockBrush(int stockObject)
 {

@@ -11,10 +11,7 @@
 
 namespace {
 
-bool Exists(const std::string& path)
-{
-    return QFileInfo::exists(QString::fromStdString(path));
-}
+bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
 
 // "x.hlp" -> "x.html". A name without a folder is looked for in the program's
 // folder, then in the installed help folder beside it (CLASSLIB_HELP_FOLDER, relative

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QIcon>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
 #include <QWindow>
@@ -124,10 +124,7 @@ int AfxMessageBox(const std::string& text, UINT type)
     return ShowMessageBox(AfxGetMainWnd(), text, std::string(), type);
 }
 
-int AfxMessageBox(UINT stringId, UINT type)
-{
-    return AfxMessageBox(LoadResourceString(stringId), type);
-}
+int AfxMessageBox(UINT stringId, UINT type) { return AfxMessageBox(LoadResourceString(stringId), type); }
 
 BOOL MessageBeep(UINT)
 {

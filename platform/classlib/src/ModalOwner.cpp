@@ -89,9 +89,6 @@ bool DeferCloseWhileModal(HWND h)
     return true;
 }
 
-bool FocusMoveIsSilent()
-{
-    return g_silentFocusMoves > 0;
-}
+bool FocusMoveIsSilent() { return g_silentFocusMoves > 0; }
 
 } // namespace classlib::detail

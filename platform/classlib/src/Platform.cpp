@@ -37,7 +37,7 @@ constexpr const char* kDialogFamily = "DejaVu Sans Condensed";
 // The condensed face keeps the system font near its classic 7-pixel average width.
 constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 constexpr int kDialogPixelSize8pt = 11; // 6 x 13 dialog base units, as "MS Sans Serif" 8 pt
-constexpr int kSystemPixelSize = 14;    // 16 pixels high, bold, as the system font
+constexpr int kSystemPixelSize = 14; // 16 pixels high, bold, as the system font
 
 void LoadFonts()
 {
@@ -82,10 +82,7 @@ std::vector<std::string> ArgumentsLeftByQt()
     return arguments;
 }
 
-bool HaveApplication()
-{
-    return QApplication::instance() != nullptr;
-}
+bool HaveApplication() { return QApplication::instance() != nullptr; }
 
 void EnsureApplication(int argc, char** argv, bool forTests)
 {
@@ -130,17 +127,14 @@ QString ToQString(const std::string& text)
     return result;
 }
 
-std::string FromQString(const QString& text)
-{
-    return text.toStdString();
-}
+std::string FromQString(const QString& text) { return text.toStdString(); }
 
 QFont DialogFont(const std::string& name, int pointSize)
 {
     (void)name; // every dialog font maps to the one substitute family
     QFont f(kDialogFamily);
-    const int size = pointSize == 8 ? kDialogPixelSize8pt
-                                    : MulDiv(pointSize > 0 ? pointSize : 8, kDialogPixelSize8pt, 8);
+    const int size =
+        pointSize == 8 ? kDialogPixelSize8pt : MulDiv(pointSize > 0 ? pointSize : 8, kDialogPixelSize8pt, 8);
     f.setPixelSize(size > 0 ? size : kDialogPixelSize8pt);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -183,25 +177,13 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>(rounded);
 }
 
-TestHooks* Hooks()
-{
-    return g_hooks;
-}
+TestHooks* Hooks() { return g_hooks; }
 
-void SetHooks(TestHooks* hooks)
-{
-    g_hooks = hooks;
-}
+void SetHooks(TestHooks* hooks) { g_hooks = hooks; }
 
-bool MainLoopRunning()
-{
-    return g_mainLoopRunning;
-}
+bool MainLoopRunning() { return g_mainLoopRunning; }
 
-void SetMainLoopRunning(bool running)
-{
-    g_mainLoopRunning = running;
-}
+void SetMainLoopRunning(bool running) { g_mainLoopRunning = running; }
 
 std::string ProgramFolder()
 {

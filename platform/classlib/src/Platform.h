@@ -6,8 +6,8 @@
 #define CLASSLIB_SRC_PLATFORM_H
 
 #include <QFont>
-#include <QString>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 #include <optional>

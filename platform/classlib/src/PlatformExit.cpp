@@ -34,15 +34,9 @@ void OnExit()
 
 } // namespace
 
-ProgramRun::ProgramRun()
-{
-    g_programRunning = true;
-}
+ProgramRun::ProgramRun() { g_programRunning = true; }
 
-ProgramRun::~ProgramRun()
-{
-    g_programRunning = false;
-}
+ProgramRun::~ProgramRun() { g_programRunning = false; }
 
 void WatchPlatformExit()
 {
@@ -52,9 +46,6 @@ void WatchPlatformExit()
     g_registeredSinceLastLoad = std::atexit(OnExit) == 0;
 }
 
-void LibraryLoaded()
-{
-    g_registeredSinceLastLoad = false;
-}
+void LibraryLoaded() { g_registeredSinceLastLoad = false; }
 
 } // namespace classlib::detail

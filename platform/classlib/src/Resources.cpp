@@ -13,15 +13,9 @@ const typename Map::mapped_type* Find(const Map& map, UINT id)
 
 } // namespace
 
-void AfxSetResourceSet(const ResourceSet* resources)
-{
-    g_resources = resources;
-}
+void AfxSetResourceSet(const ResourceSet* resources) { g_resources = resources; }
 
-const ResourceSet* AfxGetResourceSet()
-{
-    return g_resources;
-}
+const ResourceSet* AfxGetResourceSet() { return g_resources; }
 
 std::string LoadResourceString(UINT id)
 {
@@ -42,12 +36,6 @@ const MenuTemplate* FindMenuTemplate(UINT id)
     return g_resources != nullptr ? Find(g_resources->menus, id) : nullptr;
 }
 
-const BitmapResource* FindBitmap(UINT id)
-{
-    return g_resources != nullptr ? Find(g_resources->bitmaps, id) : nullptr;
-}
+const BitmapResource* FindBitmap(UINT id) { return g_resources != nullptr ? Find(g_resources->bitmaps, id) : nullptr; }
 
-const IconResource* FindIcon(UINT id)
-{
-    return g_resources != nullptr ? Find(g_resources->icons, id) : nullptr;
-}
+const IconResource* FindIcon(UINT id) { return g_resources != nullptr ? Find(g_resources->icons, id) : nullptr; }

@@ -19,15 +19,9 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBase) const
 
 const CRuntimeClass CObject::classCObject = {"CObject", nullptr};
 
-const CRuntimeClass* CObject::GetRuntimeClass() const
-{
-    return &classCObject;
-}
+const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
 
-bool CObject::IsKindOf(const CRuntimeClass* pClass) const
-{
-    return GetRuntimeClass()->IsDerivedFrom(pClass);
-}
+bool CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
@@ -68,17 +62,8 @@ void CCmdTarget::EndWaitCursor()
     }
 }
 
-CWaitCursor::CWaitCursor()
-{
-    CCmdTarget().BeginWaitCursor();
-}
+CWaitCursor::CWaitCursor() { CCmdTarget().BeginWaitCursor(); }
 
-CWaitCursor::~CWaitCursor()
-{
-    CCmdTarget().EndWaitCursor();
-}
+CWaitCursor::~CWaitCursor() { CCmdTarget().EndWaitCursor(); }
 
-int AfxGetWaitCursorDepth()
-{
-    return g_waitDepth;
-}
+int AfxGetWaitCursorDepth() { return g_waitDepth; }

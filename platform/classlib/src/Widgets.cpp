@@ -30,7 +30,8 @@ public:
     {
         QStyleOptionFrame option;
         option.initFrom(m_edit);
-        option.lineWidth = m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit) : 0;
+        option.lineWidth =
+            m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit) : 0;
         const QRect contents = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
         const int available = contents.width() - 4; // the line edit's own 2-pixel side margins
         return QFontMetrics(m_edit->font()).horizontalAdvance(input) <= available ? Acceptable : Invalid;
@@ -116,15 +117,9 @@ void FrameWidget::resizeEvent(QResizeEvent* e)
     LayOut();
 }
 
-EditWidget::EditWidget(HWND h, QWidget* parent) : Routed<QLineEdit>(h, parent)
-{
-    setFocusPolicy(Qt::ClickFocus);
-}
+EditWidget::EditWidget(HWND h, QWidget* parent) : Routed<QLineEdit>(h, parent) { setFocusPolicy(Qt::ClickFocus); }
 
-ComboWidget::ComboWidget(HWND h, QWidget* parent) : Routed<QComboBox>(h, parent)
-{
-    setFocusPolicy(Qt::ClickFocus);
-}
+ComboWidget::ComboWidget(HWND h, QWidget* parent) : Routed<QComboBox>(h, parent) { setFocusPolicy(Qt::ClickFocus); }
 
 void ComboWidget::showPopup()
 {
@@ -269,9 +264,7 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         w = new PlainWidget(h, parentArea);
         w->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks fall through to what lies below
         break;
-    case WindowKind::OwnerDraw:
-        w = new PlainWidget(h, parentArea);
-        break;
+    case WindowKind::OwnerDraw: w = new PlainWidget(h, parentArea); break;
     case WindowKind::Button: {
         auto* button = new PushWidget(h, parentArea);
         button->setText(ToQString(Rec(h)->text));
@@ -304,11 +297,8 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         w = combo;
         break;
     }
-    case WindowKind::ScrollBar:
-        w = new SpinWidget(h, parentArea);
-        break;
-    case WindowKind::Desktop:
-        return;
+    case WindowKind::ScrollBar: w = new SpinWidget(h, parentArea); break;
+    case WindowKind::Desktop: return;
     }
     Rec(h)->widget = w;
     if (Rec(h)->client == nullptr) {
@@ -321,7 +311,8 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         // that of the box with its list dropped down.
         const int closed = QFontMetrics(Rec(h)->font).height() + 8;
         auto* combo = static_cast<QComboBox*>(w);
-        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / std::max(1, QFontMetrics(Rec(h)->font).height())));
+        combo->setMaxVisibleItems(
+            std::max(1, (rect.height() - closed) / std::max(1, QFontMetrics(Rec(h)->font).height())));
         w->setGeometry(rect.x(), rect.y(), rect.width(), closed);
     } else if (child) {
         w->setGeometry(rect);
@@ -361,20 +352,13 @@ void SetWindowTextCore(HWND h, const std::string& text)
         }
         InvalidateHandle(h);
         break;
-    case WindowKind::Button:
-        static_cast<QPushButton*>(w)->setText(ToQString(text));
-        break;
-    case WindowKind::Edit:
-        static_cast<QLineEdit*>(w)->setText(ToQString(text));
-        break;
+    case WindowKind::Button: static_cast<QPushButton*>(w)->setText(ToQString(text)); break;
+    case WindowKind::Edit: static_cast<QLineEdit*>(w)->setText(ToQString(text)); break;
     case WindowKind::Static:
-    case WindowKind::OwnerDraw:
-        InvalidateHandle(h);
-        break;
+    case WindowKind::OwnerDraw: InvalidateHandle(h); break;
     case WindowKind::ComboBox:
     case WindowKind::ScrollBar:
-    case WindowKind::Desktop:
-        break;
+    case WindowKind::Desktop: break;
     }
     TextChangedForAccessibility(h);
 }
@@ -385,12 +369,9 @@ std::string WindowTextCore(HWND h)
         return {};
     }
     switch (Rec(h)->kind) {
-    case WindowKind::Edit:
-        return static_cast<QLineEdit*>(Rec(h)->widget.data())->text().toStdString();
-    case WindowKind::ComboBox:
-        return static_cast<QComboBox*>(Rec(h)->widget.data())->currentText().toStdString();
-    default:
-        return Rec(h)->text;
+    case WindowKind::Edit: return static_cast<QLineEdit*>(Rec(h)->widget.data())->text().toStdString();
+    case WindowKind::ComboBox: return static_cast<QComboBox*>(Rec(h)->widget.data())->currentText().toStdString();
+    default: return Rec(h)->text;
     }
 }
 

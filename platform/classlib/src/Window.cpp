@@ -252,15 +252,9 @@ bool IsAlive(HWND h)
     return r != nullptr && r->alive;
 }
 
-std::size_t WindowRecordCount()
-{
-    return Records().size();
-}
+std::size_t WindowRecordCount() { return Records().size(); }
 
-RecordGuard::RecordGuard()
-{
-    ++g_recordGuards;
-}
+RecordGuard::RecordGuard() { ++g_recordGuards; }
 
 RecordGuard::~RecordGuard()
 {
@@ -293,7 +287,8 @@ void HideHandle(HWND h)
     // A child that holds the focus gives it to its parent first, so that the
     // control loses the focus as the platform does it.
     QWidget* focus = QApplication::focusWidget();
-    if (Rec(h)->parent != nullptr && focus != nullptr && (focus == Rec(h)->widget || Rec(h)->widget->isAncestorOf(focus))) {
+    if (Rec(h)->parent != nullptr && focus != nullptr &&
+        (focus == Rec(h)->widget || Rec(h)->widget->isAncestorOf(focus))) {
         if (QWidget* parentArea = Rec(Rec(h)->parent)->client) {
             parentArea->setFocus(Qt::OtherFocusReason);
         }
@@ -301,20 +296,11 @@ void HideHandle(HWND h)
     Rec(h)->widget->hide();
 }
 
-void RegisterWidget(QWidget* w, HWND h)
-{
-    WidgetMap().insert(w, h);
-}
+void RegisterWidget(QWidget* w, HWND h) { WidgetMap().insert(w, h); }
 
-void UnregisterWidget(const QWidget* w)
-{
-    WidgetMap().remove(w);
-}
+void UnregisterWidget(const QWidget* w) { WidgetMap().remove(w); }
 
-std::vector<HWND> LiveHandles()
-{
-    return LiveOrder();
-}
+std::vector<HWND> LiveHandles() { return LiveOrder(); }
 
 std::vector<HWND> LiveTopLevelHandles()
 {
@@ -347,10 +333,7 @@ HWND FindChild(HWND parent, int id, bool recursive)
     return nullptr;
 }
 
-CWnd* ObjectOf(HWND h)
-{
-    return IsAlive(h) ? Rec(h)->permanent : nullptr;
-}
+CWnd* ObjectOf(HWND h) { return IsAlive(h) ? Rec(h)->permanent : nullptr; }
 
 LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -364,10 +347,7 @@ LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     return ClassProc(h, message, wParam, lParam);
 }
 
-int PendingPosts()
-{
-    return g_pendingPosts;
-}
+int PendingPosts() { return g_pendingPosts; }
 
 void PostCall(std::function<void()> call)
 {
@@ -390,10 +370,7 @@ void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
     });
 }
 
-bool AcceptsInput(HWND h)
-{
-    return IsAlive(h) && Rec(h)->widget != nullptr && Rec(h)->widget->isEnabled();
-}
+bool AcceptsInput(HWND h) { return IsAlive(h) && Rec(h)->widget != nullptr && Rec(h)->widget->isEnabled(); }
 
 void NotifyParent(HWND control, UINT code)
 {
@@ -403,10 +380,7 @@ void NotifyParent(HWND control, UINT code)
     }
 }
 
-void PushCurrentMessage(const CurrentMessage& m)
-{
-    MessageStack().push_back(m);
-}
+void PushCurrentMessage(const CurrentMessage& m) { MessageStack().push_back(m); }
 
 void PopCurrentMessage()
 {
@@ -415,10 +389,7 @@ void PopCurrentMessage()
     }
 }
 
-const CurrentMessage* TopCurrentMessage()
-{
-    return MessageStack().empty() ? nullptr : &MessageStack().back();
-}
+const CurrentMessage* TopCurrentMessage() { return MessageStack().empty() ? nullptr : &MessageStack().back(); }
 
 bool RunEventDefault(HWND h, UINT message)
 {
@@ -445,10 +416,8 @@ bool IsInput(const QEvent* e)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return true;
-    default:
-        return false;
+    case QEvent::KeyRelease: return true;
+    default: return false;
     }
 }
 
@@ -538,8 +507,7 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
         }
         return result;
     }
-    default:
-        return base(e);
+    default: return base(e);
     }
 }
 
@@ -588,8 +556,8 @@ BOOL DestroyHandle(HWND h)
     CWnd* object = r.permanent;
     r.permanent = nullptr;
     CWinApp* app = AfxGetApp();
-    const bool wasMain = app != nullptr && app->m_pMainWnd != nullptr
-                         && (app->m_pMainWnd == object || app->m_pMainWnd->m_hWnd == h);
+    const bool wasMain =
+        app != nullptr && app->m_pMainWnd != nullptr && (app->m_pMainWnd == object || app->m_pMainWnd->m_hWnd == h);
     if (object != nullptr) {
         object->m_hWnd = nullptr;
     }
@@ -686,10 +654,7 @@ void InvalidateHandle(HWND h)
     }
 }
 
-bool InPaint(HWND h)
-{
-    return std::find(PaintStack().begin(), PaintStack().end(), h) != PaintStack().end();
-}
+bool InPaint(HWND h) { return std::find(PaintStack().begin(), PaintStack().end(), h) != PaintStack().end(); }
 
 void UpdateHandle(HWND h)
 {
@@ -728,10 +693,7 @@ void ActivateTopLevel(HWND h)
     }
 }
 
-HWND DesktopHandle()
-{
-    return reinterpret_cast<HWND>(kDesktopSerial);
-}
+HWND DesktopHandle() { return reinterpret_cast<HWND>(kDesktopSerial); }
 
 QRect DesktopRect()
 {

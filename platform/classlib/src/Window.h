@@ -40,27 +40,27 @@ struct TimerEntry {
 // no handler that could still reach them is running (ReclaimDestroyedWindows).
 struct WindowRecord {
     WindowKind kind = WindowKind::Generic;
-    QPointer<QWidget> widget;  // the whole window
-    QPointer<QWidget> client;  // its client area (a frame's area below the menu bar; else the window)
+    QPointer<QWidget> widget; // the whole window
+    QPointer<QWidget> client; // its client area (a frame's area below the menu bar; else the window)
     CWnd* permanent = nullptr; // the object that receives the window's messages
     std::unique_ptr<CWnd> temporary; // handed out by CWnd::FromHandle when there is no permanent one
-    HWND parent = nullptr;     // the parent of a child window
-    HWND owner = nullptr;      // the owner of a top-level window
+    HWND parent = nullptr; // the parent of a child window
+    HWND owner = nullptr; // the owner of a top-level window
     std::vector<HWND> children; // in creation (template, tab) order
     int id = 0;
     DWORD style = 0;
-    std::string text;          // window text of statics, owner-drawn buttons, frames and dialogs
+    std::string text; // window text of statics, owner-drawn buttons, frames and dialogs
     bool alive = true;
     bool destroying = false;
-    QFont font;                // the font the window's controls and texts use
-    SIZE baseUnits{6, 13};     // dialog base units of `font` (dialogs)
-    UINT templateId = 0;       // dialogs built from a template
+    QFont font; // the font the window's controls and texts use
+    SIZE baseUnits{6, 13}; // dialog base units of `font` (dialogs)
+    UINT templateId = 0; // dialogs built from a template
 
     // Painting: windows whose object paints itself draw into a retained surface.
     QImage surface;
     bool needsPaint = true;
     bool selfPainted = false;
-    QColor eraseColor;         // background of dialogs and frame client areas
+    QColor eraseColor; // background of dialogs and frame client areas
     std::string lastDrawnText; // the text last written into the window (accessible value)
 
     std::map<UINT_PTR, TimerEntry> timers;
@@ -181,9 +181,9 @@ struct CreateParams {
     std::string text;
     int id = 0;
     HWND parent = nullptr; // for WS_CHILD windows
-    HWND owner = nullptr;  // for top-level windows
+    HWND owner = nullptr; // for top-level windows
     QFont font;
-    QRect rect;            // child: in the parent's client area; top-level: outer, on the screen
+    QRect rect; // child: in the parent's client area; top-level: outer, on the screen
     std::vector<std::string> listData;
     CWnd* object = nullptr;
 };

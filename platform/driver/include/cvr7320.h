@@ -27,12 +27,16 @@ extern "C" {
 #endif
 
 /* Driver-specific status codes (VXIplug&play instrument-specific range). */
-#define CVR7320_ERROR_NO_VISA ((ViStatus)0xBFFC0D01L)       /* no VISA library found that exports every function the driver uses */
-#define CVR7320_ERROR_INV_SESSION ((ViStatus)0xBFFC0D02L)   /* the session was not returned by cvr7320_init, or is closed */
-#define CVR7320_ERROR_INV_RESPONSE ((ViStatus)0xBFFC0D03L)  /* the instrument's reply cannot be read as the expected value */
-#define CVR7320_ERROR_INV_ARGUMENT ((ViStatus)0xBFFC0D04L)  /* null pointer, over-long text, negative length or time-out, non-finite real */
+#define CVR7320_ERROR_NO_VISA \
+    ((ViStatus)0xBFFC0D01L) /* no VISA library found that exports every function the driver uses */
+#define CVR7320_ERROR_INV_SESSION \
+    ((ViStatus)0xBFFC0D02L) /* the session was not returned by cvr7320_init, or is closed */
+#define CVR7320_ERROR_INV_RESPONSE \
+    ((ViStatus)0xBFFC0D03L) /* the instrument's reply cannot be read as the expected value */
+#define CVR7320_ERROR_INV_ARGUMENT \
+    ((ViStatus)0xBFFC0D04L) /* null pointer, over-long text, negative length or time-out, non-finite real */
 #define CVR7320_ERROR_FAIL_ID_QUERY ((ViStatus)0xBFFC0D05L) /* identity query: the instrument is not an R7320 */
-#define CVR7320_ERROR_INSTR_ERROR ((ViStatus)0xBFFC0D07L)   /* the instrument's error queue holds an error */
+#define CVR7320_ERROR_INSTR_ERROR ((ViStatus)0xBFFC0D07L) /* the instrument's error queue holds an error */
 
 /* Texts of the self test's message (at most 255 characters plus terminator). */
 #define CVR7320_SELF_TEST_PASSED "Self test passed"

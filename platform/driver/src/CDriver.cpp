@@ -23,10 +23,7 @@ bool IsValidText(const char* pszText, std::size_t nMaxLength)
     return pszText != nullptr && strnlen(pszText, nMaxLength + 1) <= nMaxLength;
 }
 
-bool IsValidCommand(const char* pszText)
-{
-    return IsValidText(pszText, CVR7320_MAX_COMMAND_LENGTH);
-}
+bool IsValidCommand(const char* pszText) { return IsValidText(pszText, CVR7320_MAX_COMMAND_LENGTH); }
 
 // Copies at most nMaxLength characters of the text, then the terminating zero.
 void CopyText(std::string_view text, std::size_t nMaxLength, ViChar* pszDestination)
@@ -70,7 +67,7 @@ ViStatus CDriver::QueryValue(ViSession vi, std::string_view query, bool bDetectE
 }
 
 ViStatus CDriver::Conclude(const SSessionState& state, const CInstrumentChannel& channel, ViStatus ioStatus,
-    ViStatus resultStatus) const
+                           ViStatus resultStatus) const
 {
     if (ioStatus < VI_SUCCESS)
         return ioStatus;
@@ -250,10 +247,7 @@ ViStatus CDriver::QueryInt16(ViSession vi, ViConstString pszQuery, ViInt16* pRes
     });
 }
 
-ViStatus CDriver::Reset(ViSession vi)
-{
-    return Command(vi, "*RST");
-}
+ViStatus CDriver::Reset(ViSession vi) { return Command(vi, "*RST"); }
 
 ViStatus CDriver::SelfTest(ViSession vi, ViInt16* pResult, ViChar* pszMessage)
 {
@@ -265,8 +259,7 @@ ViStatus CDriver::SelfTest(ViSession vi, ViInt16* pResult, ViChar* pszMessage)
         if (bTruncated || !value)
             return CVR7320_ERROR_INV_RESPONSE;
         *pResult = *value;
-        CopyText(*value == 0 ? CVR7320_SELF_TEST_PASSED : CVR7320_SELF_TEST_FAILED, kMessageCapacity - 1,
-            pszMessage);
+        CopyText(*value == 0 ? CVR7320_SELF_TEST_PASSED : CVR7320_SELF_TEST_FAILED, kMessageCapacity - 1, pszMessage);
         return VI_SUCCESS;
     });
 }
@@ -300,10 +293,7 @@ ViStatus CDriver::ReadStatusByte(ViSession vi, ViInt16* pStatusByte)
     });
 }
 
-ViStatus CDriver::QueryOpc(ViSession vi, ViInt16* pOpc)
-{
-    return QueryInt16(vi, "*OPC?", pOpc);
-}
+ViStatus CDriver::QueryOpc(ViSession vi, ViInt16* pOpc) { return QueryInt16(vi, "*OPC?", pOpc); }
 
 ViStatus CDriver::Trigger(ViSession vi)
 {
@@ -317,7 +307,4 @@ ViStatus CDriver::DeviceClear(ViSession vi)
     return OnSession(vi, [&](SSessionState&, const CInstrumentChannel& channel) { return channel.Clear(); });
 }
 
-ViStatus CDriver::ClearStatus(ViSession vi)
-{
-    return Command(vi, "*CLS");
-}
+ViStatus CDriver::ClearStatus(ViSession vi) { return Command(vi, "*CLS"); }

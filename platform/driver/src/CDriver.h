@@ -50,7 +50,7 @@ private:
     // The status of a call whose I/O gave ioStatus and whose result gave
     // resultStatus, after the error check when the session asks for it.
     ViStatus Conclude(const SSessionState& state, const CInstrumentChannel& channel, ViStatus ioStatus,
-        ViStatus resultStatus = VI_SUCCESS) const;
+                      ViStatus resultStatus = VI_SUCCESS) const;
     // Closes the resource manager once no instrument session is left.
     void ReleaseResourceManagerIfIdle();
 

@@ -20,7 +20,7 @@ std::string UpperCase(std::string_view text)
 {
     std::string upper(text);
     std::transform(upper.begin(), upper.end(), upper.begin(),
-        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper;
 }
 
@@ -56,7 +56,7 @@ ViStatus CInstrumentChannel::Write(std::string_view message) const
     buffer.append(message).append(1, '\n');
     ViUInt32 nWritten = 0;
     const ViStatus status = m_visa.pWrite(m_vi, reinterpret_cast<ViConstBuf>(buffer.data()),
-        static_cast<ViUInt32>(buffer.size()), &nWritten);
+                                          static_cast<ViUInt32>(buffer.size()), &nWritten);
     if (status < VI_SUCCESS)
         return status;
     return nWritten == buffer.size() ? VI_SUCCESS : VI_ERROR_IO;
@@ -151,8 +151,8 @@ ViStatus CInstrumentChannel::DiscardInput() const
 ViStatus CInstrumentChannel::ReadAwayInput() const
 {
     ViUInt32 nTimeout = 0;
-    if (m_visa.pGetAttribute(m_vi, VI_ATTR_TMO_VALUE, &nTimeout) < VI_SUCCESS
-        || m_visa.pSetAttribute(m_vi, VI_ATTR_TMO_VALUE, VI_TMO_IMMEDIATE) < VI_SUCCESS)
+    if (m_visa.pGetAttribute(m_vi, VI_ATTR_TMO_VALUE, &nTimeout) < VI_SUCCESS ||
+        m_visa.pSetAttribute(m_vi, VI_ATTR_TMO_VALUE, VI_TMO_IMMEDIATE) < VI_SUCCESS)
         return VI_SUCCESS;
     ViStatus status = VI_SUCCESS;
     ViByte chunk[kMaxReply];
@@ -164,15 +164,9 @@ ViStatus CInstrumentChannel::ReadAwayInput() const
     return status;
 }
 
-ViStatus CInstrumentChannel::AssertTrigger() const
-{
-    return m_visa.pAssertTrigger(m_vi, VI_TRIG_PROT_DEFAULT);
-}
+ViStatus CInstrumentChannel::AssertTrigger() const { return m_visa.pAssertTrigger(m_vi, VI_TRIG_PROT_DEFAULT); }
 
-ViStatus CInstrumentChannel::Clear() const
-{
-    return m_visa.pClear(m_vi);
-}
+ViStatus CInstrumentChannel::Clear() const { return m_visa.pClear(m_vi); }
 
 ViStatus CInstrumentChannel::SetTimeout(ViUInt32 nMilliseconds) const
 {

@@ -20,9 +20,7 @@ public:
     static constexpr std::size_t kMaxReply = 1024;
 
     CInstrumentChannel(const CVisaLibrary::SFunctions& visa, ViSession vi, bool bStream)
-        : m_visa(visa)
-        , m_vi(vi)
-        , m_bStream(bStream)
+        : m_visa(visa), m_vi(vi), m_bStream(bStream)
     {
     }
 

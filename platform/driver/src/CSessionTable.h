@@ -9,7 +9,7 @@
 
 struct SSessionState {
     bool bErrorQueryDetect = false; // poll the status byte for queued errors after each call
-    bool bStream = false;           // a serial line or raw socket (CInstrumentChannel)
+    bool bStream = false; // a serial line or raw socket (CInstrumentChannel)
 };
 
 class CSessionTable {

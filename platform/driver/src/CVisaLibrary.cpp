@@ -39,9 +39,9 @@ bool CVisaLibrary::Load()
 bool CVisaLibrary::Resolve(void* pHandle, SFunctions& f)
 {
     Lookup(pHandle, "viFlush", f.pFlush);
-    return Lookup(pHandle, "viOpenDefaultRM", f.pOpenDefaultRM) && Lookup(pHandle, "viOpen", f.pOpen)
-        && Lookup(pHandle, "viClose", f.pClose) && Lookup(pHandle, "viGetAttribute", f.pGetAttribute)
-        && Lookup(pHandle, "viSetAttribute", f.pSetAttribute) && Lookup(pHandle, "viWrite", f.pWrite)
-        && Lookup(pHandle, "viRead", f.pRead) && Lookup(pHandle, "viClear", f.pClear)
-        && Lookup(pHandle, "viReadSTB", f.pReadSTB) && Lookup(pHandle, "viAssertTrigger", f.pAssertTrigger);
+    return Lookup(pHandle, "viOpenDefaultRM", f.pOpenDefaultRM) && Lookup(pHandle, "viOpen", f.pOpen) &&
+           Lookup(pHandle, "viClose", f.pClose) && Lookup(pHandle, "viGetAttribute", f.pGetAttribute) &&
+           Lookup(pHandle, "viSetAttribute", f.pSetAttribute) && Lookup(pHandle, "viWrite", f.pWrite) &&
+           Lookup(pHandle, "viRead", f.pRead) && Lookup(pHandle, "viClear", f.pClear) &&
+           Lookup(pHandle, "viReadSTB", f.pReadSTB) && Lookup(pHandle, "viAssertTrigger", f.pAssertTrigger);
 }

@@ -8,10 +8,7 @@ namespace ScpiText {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view Trim(std::string_view text)
 {
@@ -22,10 +19,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Splits off one leading sign. from_chars takes no '+', and letting it see a '-'
 // would let "+-1" through.
@@ -55,10 +49,7 @@ std::optional<std::string> FormatReal(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::string FormatInt(std::int32_t value)
-{
-    return std::to_string(value);
-}
+std::string FormatInt(std::int32_t value) { return std::to_string(value); }
 
 std::string ComposeCommand(std::string_view header, std::string_view value)
 {
@@ -94,8 +85,8 @@ std::optional<double> ParseReal(std::string_view reply)
 std::optional<std::int16_t> ParseInt16(std::string_view reply)
 {
     const std::optional<double> value = ParseReal(reply);
-    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int16_t>::min()
-        || *value > std::numeric_limits<std::int16_t>::max())
+    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int16_t>::min() ||
+        *value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
 }

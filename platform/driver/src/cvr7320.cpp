@@ -26,7 +26,8 @@ extern "C" {
 
 ViStatus cvr7320_init(ViConstRsrc resourceName, ViBoolean idQuery, ViBoolean reset, ViSession* vi)
 {
-    return Guarded([&](CDriver& driver) { return driver.Init(resourceName, idQuery != VI_FALSE, reset != VI_FALSE, vi); });
+    return Guarded(
+        [&](CDriver& driver) { return driver.Init(resourceName, idQuery != VI_FALSE, reset != VI_FALSE, vi); });
 }
 
 ViStatus cvr7320_close(ViSession vi)

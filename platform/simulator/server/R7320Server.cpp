@@ -1,7 +1,7 @@
 #include "R7320Server.h"
 
-#include <arpa/inet.h>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +25,7 @@ void SetNonBlocking(int fd)
     fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-}
+} // namespace
 
 R7320Server::~R7320Server()
 {
@@ -47,9 +47,9 @@ bool R7320Server::Listen(std::uint16_t port, std::string& error)
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);  // never reachable from outside
-    if (bind(m_listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || listen(m_listenFd, kListenBacklog) != 0) {
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK); // never reachable from outside
+    if (bind(m_listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(m_listenFd, kListenBacklog) != 0) {
         error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
         return false;
     }
@@ -209,4 +209,4 @@ bool R7320Server::Send(Client& client)
     return true;
 }
 
-}
+} // namespace r7320sim

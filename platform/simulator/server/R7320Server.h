@@ -50,13 +50,12 @@ private:
         Clock::time_point lastInput;
         std::string input;
         std::string output;
-        bool discardingLine = false;  // the rest of an over-long line is dropped
+        bool discardingLine = false; // the rest of an over-long line is dropped
     };
 
     // Milliseconds poll may wait: until the deadline or the next idle time-out;
     // -1 for no limit. Nothing when the deadline has passed.
-    std::optional<int> PollTimeout(Clock::time_point now,
-                                   std::optional<Clock::time_point> deadline) const;
+    std::optional<int> PollTimeout(Clock::time_point now, std::optional<Clock::time_point> deadline) const;
     bool IsIdle(const Client& client, Clock::time_point now) const;
     void Accept();
     void Refuse(int fd);
@@ -71,6 +70,6 @@ private:
     std::vector<Client> m_clients;
 };
 
-}
+} // namespace r7320sim
 
 #endif

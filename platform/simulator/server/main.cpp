@@ -9,9 +9,9 @@
 // fraction allowed, 0 never) is disconnected.
 #include "R7320Server.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -52,13 +52,12 @@ bool ParseSeconds(const char* text, std::chrono::milliseconds& value)
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: r7320-sim [--port N] [--max-seconds N] [--idle-timeout SECONDS] [--no-pll]\n"
-                 "                 [--pll-unlocked] [--serial TEXT]\n");
+    std::fprintf(stderr, "usage: r7320-sim [--port N] [--max-seconds N] [--idle-timeout SECONDS] [--no-pll]\n"
+                         "                 [--pll-unlocked] [--serial TEXT]\n");
     return 2;
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -62,7 +62,7 @@ ScpiSetHandler Action(std::function<int()> act)
     };
 }
 
-}
+} // namespace
 
 // The parser's tables and the status structure; the model keeps the settings.
 class R7320Model::Impl {
@@ -90,7 +90,7 @@ public:
             return kScpiUndefinedHeader;
         if (!unit.common) {
             header.pop_back();
-            path = std::move(header);  // the following units are relative to this node
+            path = std::move(header); // the following units are relative to this node
         }
         return unit.query ? entry->query(unit.parameters, reply) : entry->set(unit.parameters);
     }
@@ -105,7 +105,7 @@ public:
     }
 
     ScpiStatus m_status;
-    std::size_t m_repliesInMessage = 0;  // replies of the message being executed
+    std::size_t m_repliesInMessage = 0; // replies of the message being executed
 
 private:
     void RegisterSystemCommands()
@@ -118,9 +118,8 @@ private:
                        IntegerQuery([this] { return m_status.TakeQuestionableEvent(); }));
         m_commands.Add(
             "STATus:QUEStionable:ENABle",
-            RegisterWrite(65535, [this](int value) {
-                m_status.SetQuestionableEnable(static_cast<std::uint16_t>(value));
-            }),
+            RegisterWrite(65535,
+                          [this](int value) { m_status.SetQuestionableEnable(static_cast<std::uint16_t>(value)); }),
             IntegerQuery([this] { return m_status.QuestionableEnable(); }));
         m_commands.Add("STATus:PRESet", Action([this] {
                            m_status.Preset();
@@ -157,16 +156,12 @@ private:
         m_common.Add("TRG", Action([this] { return Trigger(); }), nullptr);
         m_common.Add("ESR", nullptr, IntegerQuery([this] { return m_status.TakeEventStatus(); }));
         m_common.Add(
-            "ESE",
-            RegisterWrite(255, [this](int value) {
-                m_status.SetEventEnable(static_cast<std::uint8_t>(value));
-            }),
+            "ESE", RegisterWrite(255, [this](int value) { m_status.SetEventEnable(static_cast<std::uint8_t>(value)); }),
             IntegerQuery([this] { return m_status.EventEnable(); }));
         m_common.Add(
             "SRE",
-            RegisterWrite(255, [this](int value) {
-                m_status.SetServiceRequestEnable(static_cast<std::uint8_t>(value));
-            }),
+            RegisterWrite(255,
+                          [this](int value) { m_status.SetServiceRequestEnable(static_cast<std::uint8_t>(value)); }),
             IntegerQuery([this] { return m_status.ServiceRequestEnable(); }));
         m_common.Add("STB", nullptr, IntegerQuery([this] {
                          return m_status.StatusByte(m_model.HasOutput() || m_repliesInMessage > 0);
@@ -195,7 +190,7 @@ std::vector<std::string> R7320Model::Process(std::string_view text)
         Write(text.substr(0, newline));
         if (HasOutput()) {
             std::string response = ReadOutput(m_output.size());
-            response.pop_back();  // the terminator
+            response.pop_back(); // the terminator
             responses.push_back(std::move(response));
         }
         text = (newline == std::string_view::npos) ? std::string_view() : text.substr(newline + 1);
@@ -215,7 +210,7 @@ void R7320Model::Write(std::string_view text)
 void R7320Model::ExecuteMessage(std::string_view message)
 {
     if (std::all_of(message.begin(), message.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; }))
-        return;  // an empty message
+        return; // an empty message
     ScpiStatus& status = m_impl->m_status;
     if (HasOutput()) {
         m_output.clear();
@@ -244,7 +239,7 @@ void R7320Model::ExecuteMessage(std::string_view message)
         if (error != 0) {
             status.PushError(error);
             if (IsScpiCommandError(error))
-                break;  // the rest of a message with a command error is not run
+                break; // the rest of a message with a command error is not run
             continue;
         }
         if (unit.query) {
@@ -266,10 +261,7 @@ std::string R7320Model::ReadOutput(std::size_t maxBytes)
     return piece;
 }
 
-void R7320Model::DeviceClear()
-{
-    m_output.clear();
-}
+void R7320Model::DeviceClear() { m_output.clear(); }
 
 void R7320Model::BusTrigger()
 {
@@ -277,19 +269,10 @@ void R7320Model::BusTrigger()
         m_impl->m_status.PushError(error);
 }
 
-std::uint8_t R7320Model::StatusByte() const
-{
-    return m_impl->m_status.StatusByte(HasOutput());
-}
+std::uint8_t R7320Model::StatusByte() const { return m_impl->m_status.StatusByte(HasOutput()); }
 
-void R7320Model::ReportInputOverrun()
-{
-    m_impl->m_status.PushError(kScpiInputBufferOverrun);
-}
+void R7320Model::ReportInputOverrun() { m_impl->m_status.PushError(kScpiInputBufferOverrun); }
 
-std::size_t R7320Model::ErrorCount() const
-{
-    return m_impl->m_status.ErrorCount();
-}
+std::size_t R7320Model::ErrorCount() const { return m_impl->m_status.ErrorCount(); }
 
-}
+} // namespace r7320sim

@@ -19,21 +19,24 @@ constexpr double kMaxFrequency = 15e6;
 constexpr int kMaxBurstCount = 50000;
 
 constexpr ScpiKeyword kWaveforms[] = {
-    {"SINusoid", static_cast<int>(Waveform::Sine)}, {"SQUare", static_cast<int>(Waveform::Square)},
-    {"TRIangle", static_cast<int>(Waveform::Triangle)}, {"RAMP", static_cast<int>(Waveform::Ramp)},
-    {"NOISe", static_cast<int>(Waveform::Noise)}, {"USER", static_cast<int>(Waveform::User)},
+    {"SINusoid", static_cast<int>(Waveform::Sine)},
+    {"SQUare", static_cast<int>(Waveform::Square)},
+    {"TRIangle", static_cast<int>(Waveform::Triangle)},
+    {"RAMP", static_cast<int>(Waveform::Ramp)},
+    {"NOISe", static_cast<int>(Waveform::Noise)},
+    {"USER", static_cast<int>(Waveform::User)},
     {"DC", static_cast<int>(Waveform::Dc)},
 };
 // The modulating waveforms: every output waveform but DC.
 constexpr std::span<const ScpiKeyword> kModulationWaveforms(kWaveforms, 6);
-constexpr ScpiKeyword kAmSources[] = {
-    {"BOTH", static_cast<int>(AmSource::Both)}, {"EXTernal", static_cast<int>(AmSource::External)}};
-constexpr ScpiKeyword kSpacings[] = {
-    {"LINear", static_cast<int>(SweepSpacing::Linear)}, {"LOGarithmic", static_cast<int>(SweepSpacing::Logarithmic)}};
-constexpr ScpiKeyword kModeSources[] = {
-    {"INTernal", static_cast<int>(ModeSource::Internal)}, {"EXTernal", static_cast<int>(ModeSource::External)}};
-constexpr ScpiKeyword kSlopes[] = {
-    {"POSitive", static_cast<int>(TriggerSlope::Positive)}, {"NEGative", static_cast<int>(TriggerSlope::Negative)}};
+constexpr ScpiKeyword kAmSources[] = {{"BOTH", static_cast<int>(AmSource::Both)},
+                                      {"EXTernal", static_cast<int>(AmSource::External)}};
+constexpr ScpiKeyword kSpacings[] = {{"LINear", static_cast<int>(SweepSpacing::Linear)},
+                                     {"LOGarithmic", static_cast<int>(SweepSpacing::Logarithmic)}};
+constexpr ScpiKeyword kModeSources[] = {{"INTernal", static_cast<int>(ModeSource::Internal)},
+                                        {"EXTernal", static_cast<int>(ModeSource::External)}};
+constexpr ScpiKeyword kSlopes[] = {{"POSitive", static_cast<int>(TriggerSlope::Positive)},
+                                   {"NEGative", static_cast<int>(TriggerSlope::Negative)}};
 constexpr ScpiKeyword kVoltageUnits[] = {{"VPP", static_cast<int>(VoltageUnit::Vpp)},
                                          {"VRMS", static_cast<int>(VoltageUnit::Vrms)},
                                          {"DBM", static_cast<int>(VoltageUnit::Dbm)}};
@@ -51,12 +54,9 @@ double VppToUnit(double vpp, VoltageUnit unit)
 {
     const double vrms = vpp / kPeakToPeakPerRms;
     switch (unit) {
-    case VoltageUnit::Vrms:
-        return vrms;
-    case VoltageUnit::Dbm:
-        return 10.0 * std::log10(vrms * vrms / kLoadOhms / 1e-3);
-    case VoltageUnit::Vpp:
-        break;
+    case VoltageUnit::Vrms: return vrms;
+    case VoltageUnit::Dbm: return 10.0 * std::log10(vrms * vrms / kLoadOhms / 1e-3);
+    case VoltageUnit::Vpp: break;
     }
     return vpp;
 }
@@ -64,27 +64,24 @@ double VppToUnit(double vpp, VoltageUnit unit)
 double UnitToVpp(double value, VoltageUnit unit)
 {
     switch (unit) {
-    case VoltageUnit::Vrms:
-        return value * kPeakToPeakPerRms;
-    case VoltageUnit::Dbm:
-        return std::sqrt(kLoadOhms * 1e-3 * std::pow(10.0, value / 10.0)) * kPeakToPeakPerRms;
-    case VoltageUnit::Vpp:
-        break;
+    case VoltageUnit::Vrms: return value * kPeakToPeakPerRms;
+    case VoltageUnit::Dbm: return std::sqrt(kLoadOhms * 1e-3 * std::pow(10.0, value / 10.0)) * kPeakToPeakPerRms;
+    case VoltageUnit::Vpp: break;
     }
     return value;
 }
 
 struct AmplitudeSuffix {
     const char* name;
-    bool inSelectedUnit;  // "V" and "MV" take the unit that VOLT:UNIT selected
+    bool inSelectedUnit; // "V" and "MV" take the unit that VOLT:UNIT selected
     VoltageUnit unit;
     double multiplier;
 };
 
 constexpr AmplitudeSuffix kAmplitudeSuffixes[] = {
-    {"V", true, VoltageUnit::Vpp, 1.0},         {"MV", true, VoltageUnit::Vpp, 1e-3},
-    {"VPP", false, VoltageUnit::Vpp, 1.0},      {"MVPP", false, VoltageUnit::Vpp, 1e-3},
-    {"VRMS", false, VoltageUnit::Vrms, 1.0},    {"MVRMS", false, VoltageUnit::Vrms, 1e-3},
+    {"V", true, VoltageUnit::Vpp, 1.0},      {"MV", true, VoltageUnit::Vpp, 1e-3},
+    {"VPP", false, VoltageUnit::Vpp, 1.0},   {"MVPP", false, VoltageUnit::Vpp, 1e-3},
+    {"VRMS", false, VoltageUnit::Vrms, 1.0}, {"MVRMS", false, VoltageUnit::Vrms, 1e-3},
     {"DBM", false, VoltageUnit::Dbm, 1.0},
 };
 
@@ -109,18 +106,15 @@ int KeywordQueryReply(const ScpiParameters& parameters, std::span<const ScpiKeyw
     return 0;
 }
 
-}
+} // namespace
 
 double R7320SettingsCommands::MaxFrequency(Waveform function)
 {
     switch (function) {
     case Waveform::Triangle:
-    case Waveform::Ramp:
-        return 100e3;
-    case Waveform::User:
-        return 5e6;
-    default:
-        return kMaxFrequency;
+    case Waveform::Ramp: return 100e3;
+    case Waveform::User: return 5e6;
+    default: return kMaxFrequency;
     }
 }
 
@@ -186,7 +180,7 @@ void R7320SettingsCommands::AddMode(ScpiCommandTable& table, const char* pattern
             if (int error = ReadBoolean(parameters[0], on))
                 return error;
             if (on)
-                m_settings.modes.fill(false);  // the modes exclude each other
+                m_settings.modes.fill(false); // the modes exclude each other
             m_settings.modes[index] = on;
             return 0;
         },
@@ -298,7 +292,7 @@ int R7320SettingsCommands::SetFrequency(const ScpiParameters& parameters)
     if (!IsInRange(value, kMinFrequency, kMaxFrequency))
         return kScpiDataOutOfRange;
     if (!IsInRange(value, range.min, range.max))
-        return kScpiSettingsConflict;  // too high for the waveform
+        return kScpiSettingsConflict; // too high for the waveform
     m_settings.frequency = std::clamp(value, range.min, range.max);
     return 0;
 }
@@ -345,7 +339,7 @@ int R7320SettingsCommands::SetAmplitude(const ScpiParameters& parameters)
         multiplier = found->multiplier;
     }
     if (unit == VoltageUnit::Dbm && m_settings.highImpedanceLoad)
-        return kScpiSettingsConflict;  // dBm need a known load
+        return kScpiSettingsConflict; // dBm need a known load
     const double vpp = UnitToVpp(parameter.number * multiplier, unit);
     if (!std::isfinite(vpp) || !IsInRange(vpp, range.min, range.max))
         return kScpiDataOutOfRange;
@@ -388,7 +382,7 @@ int R7320SettingsCommands::SetOutputLoad(const ScpiParameters& parameters)
         if (parameter.number >= kScpiInfinity)
             highImpedance = true;
         else if (std::fabs(parameter.number - kLoadOhms) >= 0.5)
-            return kScpiIllegalParameterValue;  // the load is 50 ohm or infinite, nothing between
+            return kScpiIllegalParameterValue; // the load is 50 ohm or infinite, nothing between
     } else if (IsCharacter(parameter, "INFinity") || IsCharacter(parameter, "MAXimum")) {
         highImpedance = true;
     } else if (!IsCharacter(parameter, "MINimum") && !IsCharacter(parameter, "DEFault")) {
@@ -456,7 +450,7 @@ int R7320SettingsCommands::SetUserWaveform(const ScpiParameters& parameters)
             return 0;
         }
     }
-    return kScpiIllegalParameterValue;  // no waveform of that name in memory
+    return kScpiIllegalParameterValue; // no waveform of that name in memory
 }
 
 int R7320SettingsCommands::SetBurstCount(const ScpiParameters& parameters)
@@ -497,4 +491,4 @@ int R7320SettingsCommands::QueryBurstCount(const ScpiParameters& parameters, std
     return RealReply(parameters, {1.0, kMaxBurstCount, 1.0}, current, reply);
 }
 
-}
+} // namespace r7320sim

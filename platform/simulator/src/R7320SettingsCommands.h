@@ -47,6 +47,6 @@ private:
     R7320Settings& m_settings;
 };
 
-}
+} // namespace r7320sim
 
 #endif

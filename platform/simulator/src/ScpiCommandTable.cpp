@@ -14,11 +14,11 @@ bool MatchFrom(const Nodes& nodes, std::size_t node, const std::vector<std::stri
         return next == typed.size();
     if (nodes[node].optional && MatchFrom(nodes, node + 1, typed, next))
         return true;
-    return next < typed.size() && MatchesMnemonic(typed[next], nodes[node].mnemonic)
-        && MatchFrom(nodes, node + 1, typed, next + 1);
+    return next < typed.size() && MatchesMnemonic(typed[next], nodes[node].mnemonic) &&
+           MatchFrom(nodes, node + 1, typed, next + 1);
 }
 
-}
+} // namespace
 
 void ScpiCommandTable::Add(std::string_view pattern, ScpiSetHandler set, ScpiQueryHandler query)
 {
@@ -49,4 +49,4 @@ const ScpiCommandTable::Entry* ScpiCommandTable::Find(const std::vector<std::str
     return nullptr;
 }
 
-}
+} // namespace r7320sim

@@ -25,8 +25,8 @@ public:
             bool optional = false;
         };
         std::vector<Node> nodes;
-        ScpiSetHandler set;      // empty: the header is a query only
-        ScpiQueryHandler query;  // empty: the header takes no '?'
+        ScpiSetHandler set; // empty: the header is a query only
+        ScpiQueryHandler query; // empty: the header takes no '?'
     };
 
     void Add(std::string_view pattern, ScpiSetHandler set, ScpiQueryHandler query);
@@ -37,6 +37,6 @@ private:
     std::vector<Entry> m_entries;
 };
 
-}
+} // namespace r7320sim
 
 #endif

@@ -38,7 +38,7 @@ constexpr ErrorText kErrorTexts[] = {
     {kScpiQueryInterrupted, "Query INTERRUPTED"},
 };
 
-}
+} // namespace
 
 const char* ScpiErrorText(int code)
 {
@@ -49,4 +49,4 @@ const char* ScpiErrorText(int code)
     return "Error";
 }
 
-}
+} // namespace r7320sim

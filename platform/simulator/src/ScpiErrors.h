@@ -40,6 +40,6 @@ const char* ScpiErrorText(int code);
 // Command errors (-100 to -199) make the parser drop the rest of the program message.
 constexpr bool IsScpiCommandError(int code) { return code <= -100 && code > -200; }
 
-}
+} // namespace r7320sim
 
 #endif

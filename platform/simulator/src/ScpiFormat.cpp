@@ -7,7 +7,7 @@ namespace r7320sim {
 std::string FormatReal(double value)
 {
     if (value == 0.0)
-        value = 0.0;  // no "-0"
+        value = 0.0; // no "-0"
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     std::string text(buffer, result.ptr);
@@ -20,9 +20,6 @@ std::string FormatReal(double value)
     return text;
 }
 
-std::string FormatInteger(long long value)
-{
-    return std::to_string(value);
-}
+std::string FormatInteger(long long value) { return std::to_string(value); }
 
-}
+} // namespace r7320sim

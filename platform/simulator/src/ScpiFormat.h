@@ -11,6 +11,6 @@ namespace r7320sim {
 std::string FormatReal(double value);
 std::string FormatInteger(long long value);
 
-}
+} // namespace r7320sim
 
 #endif

@@ -34,7 +34,7 @@ int DigitValue(char c)
     return 99;
 }
 
-}
+} // namespace
 
 ScpiMessageParser::ScpiMessageParser(std::string_view message) : m_text(message) {}
 
@@ -57,7 +57,7 @@ ScpiMessageParser::Result ScpiMessageParser::Next(ScpiProgramUnit& unit, int& er
         return Result::Error;
     }
     if (!AtEnd())
-        ++m_pos;  // the ';' that ends the unit
+        ++m_pos; // the ';' that ends the unit
     return Result::Unit;
 }
 
@@ -137,7 +137,7 @@ int ScpiMessageParser::ParseParameters(ScpiParameters& parameters)
         ++m_pos;
         SkipWhitespace();
         if (AtUnitEnd())
-            return kScpiSyntaxError;  // a comma with nothing after it
+            return kScpiSyntaxError; // a comma with nothing after it
     }
 }
 
@@ -198,12 +198,12 @@ int ScpiMessageParser::ParseNumber(ScpiParameter& parameter)
     }
     const std::string_view mantissaAndExponent = m_text.substr(mantissaStart, m_pos - mantissaStart);
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(mantissaAndExponent.data(),
-                                           mantissaAndExponent.data() + mantissaAndExponent.size(), value);
+    const auto [end, ec] =
+        std::from_chars(mantissaAndExponent.data(), mantissaAndExponent.data() + mantissaAndExponent.size(), value);
     if (ec == std::errc::result_out_of_range) {
         if (!negativeExponent)
             return kScpiExponentTooLarge;
-        value = 0.0;  // too small to represent: zero
+        value = 0.0; // too small to represent: zero
     } else if (ec != std::errc() || end != mantissaAndExponent.data() + mantissaAndExponent.size()) {
         return kScpiNumericDataError;
     }
@@ -234,7 +234,7 @@ int ScpiMessageParser::ParseSuffix(ScpiParameter& parameter)
 
 int ScpiMessageParser::ParseNonDecimal(ScpiParameter& parameter)
 {
-    ++m_pos;  // '#'
+    ++m_pos; // '#'
     const char radixLetter = Peek();
     int radix = 0;
     if (radixLetter == 'H' || radixLetter == 'h')
@@ -279,7 +279,7 @@ int ScpiMessageParser::ParseString(ScpiParameter& parameter)
         if (c == quote) {
             if (Peek() != quote)
                 return kScpiNoError;
-            ++m_pos;  // a doubled quote stands for one
+            ++m_pos; // a doubled quote stands for one
         }
         parameter.text += c;
     }
@@ -297,4 +297,4 @@ int ScpiMessageParser::ParseCharacterData(ScpiParameter& parameter)
     return kScpiNoError;
 }
 
-}
+} // namespace r7320sim

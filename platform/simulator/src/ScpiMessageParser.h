@@ -43,6 +43,6 @@ private:
     bool m_done = false;
 };
 
-}
+} // namespace r7320sim
 
 #endif

@@ -7,7 +7,7 @@ namespace {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 bool IsLowerChar(char c) { return c >= 'a' && c <= 'z'; }
 
-}
+} // namespace
 
 std::string ToUpper(std::string_view text)
 {
@@ -44,4 +44,4 @@ bool MatchesMnemonic(std::string_view typed, std::string_view pattern)
     return EqualsIgnoringCase(typed, pattern) || EqualsIgnoringCase(typed, ShortForm(pattern));
 }
 
-}
+} // namespace r7320sim

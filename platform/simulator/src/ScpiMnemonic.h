@@ -15,6 +15,6 @@ std::string ShortForm(std::string_view pattern);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
-}
+} // namespace r7320sim
 
 #endif

@@ -18,21 +18,16 @@ struct Suffix {
 
 // In unit suffixes "M" is milli, except in "MHZ" (by long use, megahertz) and "MA".
 constexpr Suffix kSuffixes[] = {
-    {ScpiUnits::Hertz, "HZ", 1.0},        {ScpiUnits::Hertz, "KHZ", 1e3},
-    {ScpiUnits::Hertz, "MHZ", 1e6},       {ScpiUnits::Hertz, "MAHZ", 1e6},
-    {ScpiUnits::Hertz, "GHZ", 1e9},       {ScpiUnits::Seconds, "S", 1.0},
-    {ScpiUnits::Seconds, "MS", 1e-3},     {ScpiUnits::Seconds, "US", 1e-6},
-    {ScpiUnits::Seconds, "NS", 1e-9},     {ScpiUnits::Volts, "V", 1.0},
-    {ScpiUnits::Volts, "MV", 1e-3},       {ScpiUnits::Percent, "PCT", 1.0},
+    {ScpiUnits::Hertz, "HZ", 1.0},    {ScpiUnits::Hertz, "KHZ", 1e3},   {ScpiUnits::Hertz, "MHZ", 1e6},
+    {ScpiUnits::Hertz, "MAHZ", 1e6},  {ScpiUnits::Hertz, "GHZ", 1e9},   {ScpiUnits::Seconds, "S", 1.0},
+    {ScpiUnits::Seconds, "MS", 1e-3}, {ScpiUnits::Seconds, "US", 1e-6}, {ScpiUnits::Seconds, "NS", 1e-9},
+    {ScpiUnits::Volts, "V", 1.0},     {ScpiUnits::Volts, "MV", 1e-3},   {ScpiUnits::Percent, "PCT", 1.0},
     {ScpiUnits::Degrees, "DEG", 1.0},
 };
 
-double Tolerance(double min, double max)
-{
-    return 1e-12 * std::max({std::fabs(min), std::fabs(max), 1.0});
-}
+double Tolerance(double min, double max) { return 1e-12 * std::max({std::fabs(min), std::fabs(max), 1.0}); }
 
-}
+} // namespace
 
 int ExpectParameterCount(const ScpiParameters& parameters, std::size_t count)
 {
@@ -120,7 +115,7 @@ int ReadBoolean(const ScpiParameter& parameter, bool& value)
     if (parameter.type == ScpiParameter::Type::Numeric) {
         if (!parameter.text.empty())
             return kScpiSuffixNotAllowed;
-        value = std::fabs(parameter.number) >= 0.5;  // the value rounded to an integer is not 0
+        value = std::fabs(parameter.number) >= 0.5; // the value rounded to an integer is not 0
         return kScpiNoError;
     }
     if (IsCharacter(parameter, "ON")) {
@@ -156,4 +151,4 @@ std::string KeywordReply(std::span<const ScpiKeyword> keywords, int value)
     return {};
 }
 
-}
+} // namespace r7320sim

@@ -20,7 +20,7 @@ struct ScpiRange {
 };
 
 struct ScpiKeyword {
-    const char* pattern;  // "SINusoid": the reply is the short form, "SIN"
+    const char* pattern; // "SINusoid": the reply is the short form, "SIN"
     int value;
 };
 
@@ -45,6 +45,6 @@ std::string KeywordReply(std::span<const ScpiKeyword> keywords, int value);
 bool IsCharacter(const ScpiParameter& parameter, const char* pattern);
 bool IsInRange(double value, double min, double max);
 
-}
+} // namespace r7320sim
 
 #endif

@@ -17,7 +17,7 @@ std::uint8_t EventBitFor(int code)
     return ScpiStatus::kDeviceErrorEvent;
 }
 
-}
+} // namespace
 
 void ScpiStatus::PushError(int code)
 {
@@ -82,4 +82,4 @@ void ScpiStatus::Clear()
     m_questionableEvent = 0;
 }
 
-}
+} // namespace r7320sim

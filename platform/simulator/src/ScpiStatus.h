@@ -69,6 +69,6 @@ private:
     std::uint16_t m_questionableEnable = 0;
 };
 
-}
+} // namespace r7320sim
 
 #endif

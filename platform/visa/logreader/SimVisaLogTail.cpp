@@ -20,8 +20,8 @@ std::vector<std::string> SimVisaLogTail::NewLines()
 std::optional<SimVisaLogLine> SimVisaLogTail::Split(const std::string& line)
 {
     const std::string::size_type blank = line.find(' ');
-    if (blank == std::string::npos || blank + 2 >= line.size() || line[blank + 2] != ' '
-        || (line[blank + 1] != '>' && line[blank + 1] != '<')) {
+    if (blank == std::string::npos || blank + 2 >= line.size() || line[blank + 2] != ' ' ||
+        (line[blank + 1] != '>' && line[blank + 1] != '<')) {
         return std::nullopt;
     }
     return SimVisaLogLine{line.substr(0, blank), line[blank + 1], line.substr(blank + 3)};

@@ -12,7 +12,7 @@
 struct SimVisaLogLine {
     std::string resource;
     char direction = '>'; // '>' written, '<' read
-    std::string text;     // the message, the reply, or "[clear]", "[stb N]", "[trigger]"
+    std::string text; // the message, the reply, or "[clear]", "[stb N]", "[trigger]"
 };
 
 class SimVisaLogTail {

@@ -15,7 +15,8 @@ FaultEffect FaultInjector::OnCall(VisaOperation operation, std::string_view text
         if (fault.operation != operation || (fault.prefix && text.substr(0, fault.prefix->size()) != *fault.prefix))
             continue;
         const std::uint64_t call = ++m_counts[i];
-        const bool strikes = call >= fault.firstCall && (fault.times == 0 || call < std::uint64_t(fault.firstCall) + fault.times);
+        const bool strikes =
+            call >= fault.firstCall && (fault.times == 0 || call < std::uint64_t(fault.firstCall) + fault.times);
         if (!strikes)
             continue;
         if (!effect.status)
@@ -27,4 +28,4 @@ FaultEffect FaultInjector::OnCall(VisaOperation operation, std::string_view text
     return effect;
 }
 
-}
+} // namespace simvisa

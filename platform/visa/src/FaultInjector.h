@@ -13,10 +13,10 @@
 namespace simvisa {
 
 struct FaultEffect {
-    std::optional<ViStatus> status;  // the call answers this instead of its own status
-    std::uint32_t delayMs = 0;       // the call waits this long first
-    bool twice = false;              // a read: a copy of the reply waits behind it
-    std::uint32_t longer = 0;        // a read: the reply comes this many characters longer
+    std::optional<ViStatus> status; // the call answers this instead of its own status
+    std::uint32_t delayMs = 0; // the call waits this long first
+    bool twice = false; // a read: a copy of the reply waits behind it
+    std::uint32_t longer = 0; // a read: the reply comes this many characters longer
 };
 
 class FaultInjector {
@@ -33,6 +33,6 @@ private:
     std::vector<std::uint64_t> m_counts;
 };
 
-}
+} // namespace simvisa
 
 #endif

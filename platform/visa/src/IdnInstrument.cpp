@@ -18,11 +18,11 @@ std::string_view Trimmed(std::string_view text)
 bool IsIdentificationQuery(std::string_view message)
 {
     message = Trimmed(message);
-    return message.size() == 5 && message[0] == '*' && (message[1] | 0x20) == 'i' && (message[2] | 0x20) == 'd'
-        && (message[3] | 0x20) == 'n' && message[4] == '?';
+    return message.size() == 5 && message[0] == '*' && (message[1] | 0x20) == 'i' && (message[2] | 0x20) == 'd' &&
+           (message[3] | 0x20) == 'n' && message[4] == '?';
 }
 
-}
+} // namespace
 
 ViStatus IdnInstrument::Write(std::string_view message)
 {
@@ -59,4 +59,4 @@ ViStatus IdnInstrument::ReadStatusByte(ViUInt32, ViUInt16& status)
     return VI_SUCCESS;
 }
 
-}
+} // namespace simvisa

@@ -22,6 +22,6 @@ private:
     std::string m_output;
 };
 
-}
+} // namespace simvisa
 
 #endif

@@ -35,4 +35,4 @@ ViStatus ModelInstrument::Trigger()
     return VI_SUCCESS;
 }
 
-}
+} // namespace simvisa

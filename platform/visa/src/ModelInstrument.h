@@ -22,6 +22,6 @@ private:
     r7320sim::R7320Model m_model;
 };
 
-}
+} // namespace simvisa
 
 #endif

@@ -52,7 +52,7 @@ bool IsDigits(std::string_view text)
     return true;
 }
 
-}
+} // namespace
 
 bool ParseResourceName(std::string_view name, ParsedResourceName& parsed)
 {
@@ -109,4 +109,4 @@ bool ParseSocketResource(std::string_view name, SocketAddress& address)
     return true;
 }
 
-}
+} // namespace simvisa

@@ -12,8 +12,8 @@ namespace simvisa {
 struct ParsedResourceName {
     ViUInt16 interfaceType = 0;
     ViUInt16 interfaceNumber = 0;
-    std::string resourceClass;  // "INSTR", "SOCKET" ...
-    std::string canonical;      // upper case, with the board number and the class spelt out
+    std::string resourceClass; // "INSTR", "SOCKET" ...
+    std::string canonical; // upper case, with the board number and the class spelt out
 };
 
 // False when the string is no resource string of a known interface.
@@ -27,6 +27,6 @@ struct SocketAddress {
 // "TCPIP[board]::host::port::SOCKET"; false for any other form.
 bool ParseSocketResource(std::string_view name, SocketAddress& address);
 
-}
+} // namespace simvisa
 
 #endif

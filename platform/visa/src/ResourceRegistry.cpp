@@ -34,7 +34,7 @@ std::string CanonicalName(const std::string& name)
     return ParseResourceName(name, parsed) ? parsed.canonical : name;
 }
 
-}
+} // namespace
 
 ViStatus ResourceRegistry::Refresh()
 {
@@ -94,4 +94,4 @@ std::vector<SimResource*> ResourceRegistry::Listed()
     return listed;
 }
 
-}
+} // namespace simvisa

@@ -30,11 +30,11 @@ public:
 private:
     void Install(SimVisaConfig config);
 
-    std::optional<std::pair<std::string, std::string>> m_loadedFrom;  // path and contents
+    std::optional<std::pair<std::string, std::string>> m_loadedFrom; // path and contents
     SimVisaConfig m_config;
     std::vector<std::unique_ptr<SimResource>> m_resources;
 };
 
-}
+} // namespace simvisa
 
 #endif

@@ -15,6 +15,6 @@ public:
     ViStatus Trigger() override { return VI_SUCCESS; }
 };
 
-}
+} // namespace simvisa
 
 #endif

@@ -39,6 +39,6 @@ public:
     virtual ViStatus AwaitReply(ViUInt32 /*timeoutMs*/, const ReplyRewrite& /*rewrite*/) { return VI_SUCCESS; }
 };
 
-}
+} // namespace simvisa
 
 #endif

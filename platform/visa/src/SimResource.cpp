@@ -30,19 +30,13 @@ ViStatus SimResource::Connect(std::shared_ptr<SimInstrument>& instrument)
     }
     if (!m_simulated) {
         switch (m_config.instrument) {
-        case InstrumentKind::R7320:
-            m_simulated = std::make_shared<ModelInstrument>(m_config.r7320);
-            break;
-        case InstrumentKind::Idn:
-            m_simulated = std::make_shared<IdnInstrument>(m_config.idn);
-            break;
-        case InstrumentKind::None:
-            m_simulated = std::make_shared<SilentInstrument>();
-            break;
+        case InstrumentKind::R7320: m_simulated = std::make_shared<ModelInstrument>(m_config.r7320); break;
+        case InstrumentKind::Idn: m_simulated = std::make_shared<IdnInstrument>(m_config.idn); break;
+        case InstrumentKind::None: m_simulated = std::make_shared<SilentInstrument>(); break;
         }
     }
     instrument = m_simulated;
     return VI_SUCCESS;
 }
 
-}
+} // namespace simvisa

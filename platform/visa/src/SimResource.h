@@ -38,6 +38,6 @@ private:
     std::string m_lastWritten;
 };
 
-}
+} // namespace simvisa
 
 #endif

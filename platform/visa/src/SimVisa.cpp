@@ -29,8 +29,12 @@ struct AttributeId {
 };
 
 constexpr AttributeId kAttributeIds[kAttributeCount] = {
-    {VI_ATTR_INTF_TYPE, false},         {VI_ATTR_MANF_ID, false}, {VI_ATTR_MODEL_CODE, false},
-    {VI_ATTR_SLOT, true},               {VI_ATTR_VXI_LA, true},   {VI_ATTR_GPIB_PRIMARY_ADDR, false},
+    {VI_ATTR_INTF_TYPE, false},
+    {VI_ATTR_MANF_ID, false},
+    {VI_ATTR_MODEL_CODE, false},
+    {VI_ATTR_SLOT, true},
+    {VI_ATTR_VXI_LA, true},
+    {VI_ATTR_GPIB_PRIMARY_ADDR, false},
     {VI_ATTR_GPIB_SECONDARY_ADDR, false},
 };
 
@@ -62,12 +66,12 @@ constexpr ViUInt16 kKnownFlushMask =
 bool IsValidFlushMask(ViUInt16 mask)
 {
     const auto both = [mask](ViUInt16 first, ViUInt16 second) { return (mask & first) != 0 && (mask & second) != 0; };
-    return mask != 0 && (mask & ~kKnownFlushMask) == 0 && !both(VI_READ_BUF, VI_READ_BUF_DISCARD)
-        && !both(VI_WRITE_BUF, VI_WRITE_BUF_DISCARD) && !both(VI_IO_IN_BUF, VI_IO_IN_BUF_DISCARD)
-        && !both(VI_IO_OUT_BUF, VI_IO_OUT_BUF_DISCARD);
+    return mask != 0 && (mask & ~kKnownFlushMask) == 0 && !both(VI_READ_BUF, VI_READ_BUF_DISCARD) &&
+           !both(VI_WRITE_BUF, VI_WRITE_BUF_DISCARD) && !both(VI_IO_IN_BUF, VI_IO_IN_BUF_DISCARD) &&
+           !both(VI_IO_OUT_BUF, VI_IO_OUT_BUF_DISCARD);
 }
 
-}
+} // namespace
 
 SimVisa& SimVisa::Instance()
 {
@@ -189,7 +193,7 @@ ViStatus SimVisa::Open(ViSession rm, ViConstRsrc name, ViAccessMode mode, ViSess
     SimResource* resource = m_registry.Find(parsed.canonical);
     SocketAddress address;
     if (!resource && ParseSocketResource(name, address))
-        resource = &m_registry.AddUnlisted(name);  // only ever where the string points
+        resource = &m_registry.AddUnlisted(name); // only ever where the string points
     if (!resource)
         return VI_ERROR_RSRC_NFOUND;
 
@@ -250,29 +254,22 @@ ViStatus SimVisa::GetAttribute(ViObject vi, ViAttr attribute, void* value)
     if (!value)
         return VI_ERROR_USER_BUF;
     switch (attribute) {
-    case VI_ATTR_TMO_VALUE:
-        *static_cast<ViUInt32*>(value) = session->timeoutMs;
-        return VI_SUCCESS;
-    case VI_ATTR_RSRC_NAME:
-        CopyText(session->resource->Name(), static_cast<ViChar*>(value));
-        return VI_SUCCESS;
+    case VI_ATTR_TMO_VALUE: *static_cast<ViUInt32*>(value) = session->timeoutMs; return VI_SUCCESS;
+    case VI_ATTR_RSRC_NAME: CopyText(session->resource->Name(), static_cast<ViChar*>(value)); return VI_SUCCESS;
     case VI_ATTR_RSRC_CLASS: {
         ParsedResourceName parsed;
         ParseResourceName(session->resource->Name(), parsed);
         CopyText(parsed.resourceClass, static_cast<ViChar*>(value));
         return VI_SUCCESS;
     }
-    case VI_ATTR_TERMCHAR:
-        *static_cast<ViUInt8*>(value) = session->termChar;
-        return VI_SUCCESS;
+    case VI_ATTR_TERMCHAR: *static_cast<ViUInt8*>(value) = session->termChar; return VI_SUCCESS;
     case VI_ATTR_TERMCHAR_EN:
         *static_cast<ViBoolean*>(value) = session->termCharEnabled ? VI_TRUE : VI_FALSE;
         return VI_SUCCESS;
     case VI_ATTR_SEND_END_EN:
         *static_cast<ViBoolean*>(value) = session->sendEndEnabled ? VI_TRUE : VI_FALSE;
         return VI_SUCCESS;
-    default:
-        break;
+    default: break;
     }
     for (int i = 0; i < kAttributeCount; ++i) {
         if (kAttributeIds[i].id != attribute)
@@ -315,10 +312,8 @@ ViStatus SimVisa::SetAttribute(ViObject vi, ViAttr attribute, ViAttrState value)
         (attribute == VI_ATTR_TERMCHAR_EN ? session->termCharEnabled : session->sendEndEnabled) = value == 1;
         return VI_SUCCESS;
     case VI_ATTR_RSRC_NAME:
-    case VI_ATTR_RSRC_CLASS:
-        return VI_ERROR_ATTR_READONLY;
-    default:
-        break;
+    case VI_ATTR_RSRC_CLASS: return VI_ERROR_ATTR_READONLY;
+    default: break;
     }
     for (const AttributeId& id : kAttributeIds) {
         if (id.id == attribute)
@@ -522,4 +517,4 @@ ViStatus SimVisa::ParseRsrc(ViSession rm, ViConstRsrc name, ViUInt16* type, ViUI
     return VI_SUCCESS;
 }
 
-}
+} // namespace simvisa

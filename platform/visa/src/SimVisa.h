@@ -39,7 +39,7 @@ private:
     struct Session {
         enum class Kind { ResourceManager, Instrument, FindList };
         Kind kind = Kind::ResourceManager;
-        ViSession owner = VI_NULL;  // the resource manager that opened it
+        ViSession owner = VI_NULL; // the resource manager that opened it
         // Instrument sessions.
         SimResource* resource = nullptr;
         std::shared_ptr<SimInstrument> instrument;
@@ -70,6 +70,6 @@ private:
     ViSession m_nextSession = 1;
 };
 
-}
+} // namespace simvisa
 
 #endif

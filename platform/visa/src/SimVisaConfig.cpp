@@ -22,8 +22,12 @@ struct AttributeKey {
 };
 
 constexpr AttributeKey kAttributeKeys[kAttributeCount] = {
-    {"interfaceType", 0, 65535}, {"manufacturerId", 0, 65535},     {"modelCode", 0, 65535},
-    {"slot", -32768, 32767},     {"logicalAddress", -32768, 32767}, {"gpibPrimaryAddress", 0, 65535},
+    {"interfaceType", 0, 65535},
+    {"manufacturerId", 0, 65535},
+    {"modelCode", 0, 65535},
+    {"slot", -32768, 32767},
+    {"logicalAddress", -32768, 32767},
+    {"gpibPrimaryAddress", 0, 65535},
     {"gpibSecondaryAddress", 0, 65535},
 };
 
@@ -33,14 +37,12 @@ struct OperationName {
 };
 
 constexpr OperationName kOperations[] = {
-    {"viOpen", VisaOperation::Open},   {"viWrite", VisaOperation::Write},     {"viRead", VisaOperation::Read},
-    {"viClear", VisaOperation::Clear}, {"viReadSTB", VisaOperation::ReadStb}, {"viAssertTrigger", VisaOperation::AssertTrigger},
+    {"viOpen", VisaOperation::Open},       {"viWrite", VisaOperation::Write},
+    {"viRead", VisaOperation::Read},       {"viClear", VisaOperation::Clear},
+    {"viReadSTB", VisaOperation::ReadStb}, {"viAssertTrigger", VisaOperation::AssertTrigger},
 };
 
-[[noreturn]] void Fail(const std::string& message)
-{
-    throw std::runtime_error(message);
-}
+[[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
 void CheckKeys(const json& object, const std::string& where, std::initializer_list<const char*> allowed)
 {
@@ -66,8 +68,9 @@ ViStatus ReadStatus(const json& value, const std::string& where)
         ViStatus status = 0;
         if (StatusFromName(text, status))
             return status;
-        const bool hex = text.size() > 2 && text.size() <= 10 && (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0)
-            && text.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
+        const bool hex = text.size() > 2 && text.size() <= 10 &&
+                         (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0) &&
+                         text.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
         if (hex)
             return static_cast<ViStatus>(static_cast<std::uint32_t>(std::stoul(text.substr(2), nullptr, 16)));
         Fail(where + ": unknown status \"" + text + "\"");
@@ -91,7 +94,8 @@ std::string ReadString(const json& value, const std::string& where)
 
 FaultConfig ReadFault(const json& object, const std::string& where, bool isSocket)
 {
-    CheckKeys(object, where, {"function", "call", "times", "prefix", "status", "timeout", "delayMs", "twice", "longer"});
+    CheckKeys(object, where,
+              {"function", "call", "times", "prefix", "status", "timeout", "delayMs", "twice", "longer"});
     FaultConfig fault;
     if (!object.contains("function"))
         Fail(where + ": \"function\" is missing");
@@ -214,8 +218,8 @@ ResourceConfig ReadResource(const json& object, const std::string& where)
                 continue;
             }
             if (!value.is_number_integer() || value.get<long long>() < key.min || value.get<long long>() > key.max)
-                Fail(where + ".attributes." + key.key + " must be a whole number from " + std::to_string(key.min)
-                     + " to " + std::to_string(key.max) + " or null");
+                Fail(where + ".attributes." + key.key + " must be a whole number from " + std::to_string(key.min) +
+                     " to " + std::to_string(key.max) + " or null");
             resource.attributes[i] = value.get<int>();
         }
     }
@@ -238,7 +242,7 @@ ResourceConfig ReadResource(const json& object, const std::string& where)
     return resource;
 }
 
-}
+} // namespace
 
 ResourceConfig PlainResource(const std::string& name)
 {
@@ -292,4 +296,4 @@ bool ParseConfig(const std::string& text, SimVisaConfig& config, std::string& er
     }
 }
 
-}
+} // namespace simvisa

@@ -3,8 +3,8 @@
 #ifndef SIMVISA_SIMVISACONFIG_H
 #define SIMVISA_SIMVISACONFIG_H
 
-#include "visa/visa.h"
 #include "simulator/R7320Options.h"
+#include "visa/visa.h"
 
 #include <array>
 #include <cstdint>
@@ -19,9 +19,9 @@ enum class VisaOperation { Open, Write, Read, Clear, ReadStb, AssertTrigger };
 
 struct FaultConfig {
     VisaOperation operation = VisaOperation::Read;
-    std::optional<std::string> prefix;  // Write: the message; Read: the last message written
-    std::uint32_t firstCall = 1;        // counted from 1 among the calls the fault matches
-    std::uint32_t times = 0;            // how many calls from the first; 0: all of them
+    std::optional<std::string> prefix; // Write: the message; Read: the last message written
+    std::uint32_t firstCall = 1; // counted from 1 among the calls the fault matches
+    std::uint32_t times = 0; // how many calls from the first; 0: all of them
     std::optional<ViStatus> status;
     std::uint32_t delayMs = 0;
     // Socket resources, viRead: the reply comes twice, or this many characters longer.
@@ -32,10 +32,19 @@ struct FaultConfig {
 enum class InstrumentKind { R7320, Idn, None };
 
 // The attributes a resource answers, in the order of kAttributeIds; empty: unreadable.
-enum AttributeIndex { kIntfType, kManfId, kModelCode, kSlot, kLogicalAddress, kGpibPrimary, kGpibSecondary, kAttributeCount };
+enum AttributeIndex {
+    kIntfType,
+    kManfId,
+    kModelCode,
+    kSlot,
+    kLogicalAddress,
+    kGpibPrimary,
+    kGpibSecondary,
+    kAttributeCount
+};
 
 struct ResourceConfig {
-    std::string name;  // as the file spells it; viFindRsrc returns it so
+    std::string name; // as the file spells it; viFindRsrc returns it so
     std::array<std::optional<int>, kAttributeCount> attributes;
     ViStatus openStatus = VI_SUCCESS;
     InstrumentKind instrument = InstrumentKind::R7320;
@@ -57,6 +66,6 @@ ResourceConfig PlainResource(const std::string& name);
 // False with a reason when the text is no valid configuration.
 bool ParseConfig(const std::string& text, SimVisaConfig& config, std::string& error);
 
-}
+} // namespace simvisa
 
 #endif

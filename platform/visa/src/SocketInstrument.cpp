@@ -46,7 +46,7 @@ bool ConnectWithin(int fd, const addrinfo& address, ViUInt32 timeoutMs)
     return result == 0;
 }
 
-}
+} // namespace
 
 ViStatus SocketInstrument::Connect(const SocketAddress& address, ViUInt32 timeoutMs,
                                    std::unique_ptr<SocketInstrument>& connected)
@@ -77,10 +77,7 @@ ViStatus SocketInstrument::Connect(const SocketAddress& address, ViUInt32 timeou
     return status;
 }
 
-SocketInstrument::~SocketInstrument()
-{
-    close(m_fd);
-}
+SocketInstrument::~SocketInstrument() { close(m_fd); }
 
 ViStatus SocketInstrument::Write(std::string_view message)
 {
@@ -134,7 +131,7 @@ ViStatus SocketInstrument::ReceiveLine(std::size_t maxCount, ViUInt32 timeoutMs)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
-            return VI_ERROR_TMO;  // what arrived stays for the next read
+            return VI_ERROR_TMO; // what arrived stays for the next read
         std::size_t count = 0;
         if (ViStatus status = ReceiveSome(0, count); status < 0)
             return status;
@@ -218,9 +215,6 @@ ViStatus SocketInstrument::ReadStatusByte(ViUInt32 timeoutMs, ViUInt16& status)
     return VI_SUCCESS;
 }
 
-ViStatus SocketInstrument::Trigger()
-{
-    return Write("*TRG");
-}
+ViStatus SocketInstrument::Trigger() { return Write("*TRG"); }
 
-}
+} // namespace simvisa

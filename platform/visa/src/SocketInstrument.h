@@ -16,7 +16,8 @@ namespace simvisa {
 class SocketInstrument : public SimInstrument {
 public:
     // Connects within the time; VI_ERROR_RSRC_NFOUND when nothing listens there.
-    static ViStatus Connect(const SocketAddress& address, ViUInt32 timeoutMs, std::unique_ptr<SocketInstrument>& connected);
+    static ViStatus Connect(const SocketAddress& address, ViUInt32 timeoutMs,
+                            std::unique_ptr<SocketInstrument>& connected);
     ~SocketInstrument() override;
     SocketInstrument(const SocketInstrument&) = delete;
     SocketInstrument& operator=(const SocketInstrument&) = delete;
@@ -39,9 +40,9 @@ private:
 
     int m_fd;
     bool m_peerClosed = false;
-    std::string m_received;  // arrived, not yet read
+    std::string m_received; // arrived, not yet read
 };
 
-}
+} // namespace simvisa
 
 #endif

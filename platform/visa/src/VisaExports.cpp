@@ -9,30 +9,21 @@ using simvisa::SimVisa;
 
 extern "C" {
 
-ViStatus viOpenDefaultRM(ViSession* vi)
-{
-    return SimVisa::Instance().OpenDefaultRM(vi);
-}
+ViStatus viOpenDefaultRM(ViSession* vi) { return SimVisa::Instance().OpenDefaultRM(vi); }
 
 ViStatus viFindRsrc(ViSession sesn, ViConstString expr, ViFindList* vi, ViUInt32* retCnt, ViChar desc[])
 {
     return SimVisa::Instance().FindRsrc(sesn, expr, vi, retCnt, desc);
 }
 
-ViStatus viFindNext(ViFindList vi, ViChar desc[])
-{
-    return SimVisa::Instance().FindNext(vi, desc);
-}
+ViStatus viFindNext(ViFindList vi, ViChar desc[]) { return SimVisa::Instance().FindNext(vi, desc); }
 
 ViStatus viOpen(ViSession sesn, ViConstRsrc name, ViAccessMode mode, ViUInt32, ViSession* vi)
 {
     return SimVisa::Instance().Open(sesn, name, mode, vi);
 }
 
-ViStatus viClose(ViObject vi)
-{
-    return SimVisa::Instance().Close(vi);
-}
+ViStatus viClose(ViObject vi) { return SimVisa::Instance().Close(vi); }
 
 ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void* attrValue)
 {
@@ -67,35 +58,20 @@ ViStatus viRead(ViSession vi, ViBuf buf, ViUInt32 cnt, ViUInt32* retCnt)
     return SimVisa::Instance().Read(vi, buf, cnt, retCnt);
 }
 
-ViStatus viClear(ViSession vi)
-{
-    return SimVisa::Instance().Clear(vi);
-}
+ViStatus viClear(ViSession vi) { return SimVisa::Instance().Clear(vi); }
 
-ViStatus viReadSTB(ViSession vi, ViUInt16* status)
-{
-    return SimVisa::Instance().ReadStb(vi, status);
-}
+ViStatus viReadSTB(ViSession vi, ViUInt16* status) { return SimVisa::Instance().ReadStb(vi, status); }
 
-ViStatus viAssertTrigger(ViSession vi, ViUInt16)
-{
-    return SimVisa::Instance().AssertTrigger(vi);
-}
+ViStatus viAssertTrigger(ViSession vi, ViUInt16) { return SimVisa::Instance().AssertTrigger(vi); }
 
-ViStatus viFlush(ViSession vi, ViUInt16 mask)
-{
-    return SimVisa::Instance().Flush(vi, mask);
-}
+ViStatus viFlush(ViSession vi, ViUInt16 mask) { return SimVisa::Instance().Flush(vi, mask); }
 
 ViStatus viLock(ViSession vi, ViAccessMode lockType, ViUInt32, ViConstString requestedKey, ViChar accessKey[])
 {
     return SimVisa::Instance().Lock(vi, lockType, requestedKey, accessKey);
 }
 
-ViStatus viUnlock(ViSession vi)
-{
-    return SimVisa::Instance().Unlock(vi);
-}
+ViStatus viUnlock(ViSession vi) { return SimVisa::Instance().Unlock(vi); }
 
 ViStatus viParseRsrc(ViSession rmSesn, ViConstRsrc rsrcName, ViUInt16* intfType, ViUInt16* intfNum)
 {
@@ -126,5 +102,4 @@ ViStatus viReadToFile(ViSession, ViConstString, ViUInt32, ViUInt32*) { return VI
 ViStatus viWriteFromFile(ViSession, ViConstString, ViUInt32, ViUInt32*) { return VI_ERROR_NSUP_OPER; }
 ViStatus viGpibControlREN(ViSession, ViUInt16) { return VI_ERROR_NSUP_OPER; }
 ViStatus viVxiCommandQuery(ViSession, ViUInt16, ViUInt32, ViUInt32*) { return VI_ERROR_NSUP_OPER; }
-
 }

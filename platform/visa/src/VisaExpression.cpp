@@ -8,12 +8,9 @@ namespace {
 
 constexpr std::size_t kMaxExpressionLength = 256;
 
-bool IsRegexSpecial(char c)
-{
-    return std::string_view(".^$\\{}*+?()[]|").find(c) != std::string_view::npos;
-}
+bool IsRegexSpecial(char c) { return std::string_view(".^$\\{}*+?()[]|").find(c) != std::string_view::npos; }
 
-}
+} // namespace
 
 bool VisaExpression::Compile(std::string_view expression)
 {
@@ -28,7 +25,7 @@ bool VisaExpression::Compile(std::string_view expression)
                 return false;
             if (IsRegexSpecial(expression[i]))
                 regex += '\\';
-            regex += expression[i];  // taken literally: "\d" stands for a plain "d"
+            regex += expression[i]; // taken literally: "\d" stands for a plain "d"
         } else if (inSet) {
             if (c == ']')
                 inSet = false;
@@ -41,7 +38,7 @@ bool VisaExpression::Compile(std::string_view expression)
         } else if (c == '*' || c == '+' || c == '(' || c == ')' || c == '|') {
             regex += c;
         } else if (c == '{' || c == '}') {
-            return false;  // attribute expressions
+            return false; // attribute expressions
         } else {
             if (IsRegexSpecial(c))
                 regex += '\\';
@@ -63,4 +60,4 @@ bool VisaExpression::Matches(std::string_view resource) const
     return std::regex_match(resource.begin(), resource.end(), m_regex);
 }
 
-}
+} // namespace simvisa

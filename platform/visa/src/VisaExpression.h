@@ -20,6 +20,6 @@ private:
     std::regex m_regex;
 };
 
-}
+} // namespace simvisa
 
 #endif

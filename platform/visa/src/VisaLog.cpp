@@ -24,4 +24,4 @@ void VisaLog::Append(std::string_view resource, char direction, std::string_view
     close(fd);
 }
 
-}
+} // namespace simvisa

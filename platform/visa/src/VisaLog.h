@@ -26,6 +26,6 @@ private:
     std::string m_path;
 };
 
-}
+} // namespace simvisa
 
 #endif

@@ -20,6 +20,6 @@ const VisaStatusInfo* FindStatus(ViStatus code);
 // "VI_ERROR_TMO" gives its code; false for an unknown name.
 bool StatusFromName(std::string_view name, ViStatus& code);
 
-}
+} // namespace simvisa
 
 #endif

@@ -26,7 +26,7 @@ public:
     virtual BOOL OnInitDialog();
     // Enter: the OK command (IDOK) unless a push button has the focus, which it
     // then presses. Escape: the cancel command (IDCANCEL).
-    virtual void OnOK();     // standard: EndDialog(IDOK)
+    virtual void OnOK(); // standard: EndDialog(IDOK)
     virtual void OnCancel(); // standard: EndDialog(IDCANCEL); a modeless dialog is hidden
 
     // Converts dialog units of this dialog's font to pixels.

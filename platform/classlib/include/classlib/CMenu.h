@@ -17,10 +17,11 @@ public:
     // MF_CHECKED etc. of the item, 0xFFFFFFFF when there is none.
     UINT GetMenuState(UINT idOrPosition, UINT flags) const;
     int GetMenuItemCount() const;
-    UINT GetMenuItemID(int position) const;      // 0 for a separator, 0xFFFFFFFF for a popup
+    UINT GetMenuItemID(int position) const; // 0 for a separator, 0xFFFFFFFF for a popup
     CMenu* GetSubMenu(int position) const;
     std::string GetMenuString(UINT idOrPosition, UINT flags) const; // with '&' as in the resource
     MenuImpl* Impl() const { return m_pImpl; }
+
 private:
     MenuImpl* m_pImpl;
 };

@@ -34,16 +34,16 @@ public:
     // Opens the help file with a command (HELP_CONTENTS / HELP_FINDER).
     virtual void WinHelp(DWORD data, UINT command = HELP_CONTENTS);
 
-    std::string m_lpCmdLine;      // the command line after the program name
+    std::string m_lpCmdLine; // the command line after the program name
     CWnd* m_pMainWnd = nullptr;
-    std::string m_pszAppName;     // the application title
+    std::string m_pszAppName; // the application title
     std::string m_pszHelpFilePath;
 
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
 private:
-    int m_nExitCode = 0;          // what the message loop ended with
+    int m_nExitCode = 0; // what the message loop ended with
     COLORREF m_crDialogBk = RGB(192, 192, 192);
     COLORREF m_crDialogText = RGB(0, 0, 0);
     HBRUSH m_hDialogBkBrush = nullptr;

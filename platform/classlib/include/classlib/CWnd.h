@@ -30,8 +30,8 @@ public:
 
     // Creation of a child control of a given window class ("Button", "Edit",
     // "Static", "ComboBox", "ScrollBar") or a plain child window (null class).
-    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                CWnd* pParentWnd, UINT nID);
+    BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* pParentWnd,
+                UINT nID);
     // Takes over the template control nID of pParent: this object receives its
     // messages and paints it from then on.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);

@@ -25,7 +25,7 @@ class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 public:
     CButton();
-    UINT GetState() const;  // 0x0004 while pushed (BST_PUSHED), 0x0008 focused
+    UINT GetState() const; // 0x0004 while pushed (BST_PUSHED), 0x0008 focused
     void SetState(BOOL highlight);
 };
 
@@ -34,7 +34,7 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
     CEdit();
-    void LimitText(int maxChars);   // 0: no limit beyond the default
+    void LimitText(int maxChars); // 0: no limit beyond the default
 };
 
 // Drop-down list (CBS_DROPDOWNLIST).
@@ -44,8 +44,8 @@ public:
     CComboBox();
     int AddString(const std::string& text);
     int GetCount() const;
-    int GetCurSel() const;               // CB_ERR when none
-    int SetCurSel(int index);            // CB_ERR for an index outside the list (selection cleared); no notification
+    int GetCurSel() const; // CB_ERR when none
+    int SetCurSel(int index); // CB_ERR for an index outside the list (selection cleared); no notification
     std::string GetLBText(int index) const;
     BOOL GetDroppedState() const;
 };

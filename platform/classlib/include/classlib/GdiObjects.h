@@ -50,8 +50,10 @@ public:
     COLORREF GetColor() const;
     CBrush(const CBrush&) = delete;
     CBrush& operator=(const CBrush&) = delete;
+
 protected:
     void ReleaseObject() override;
+
 private:
     HBRUSH m_hBrush = nullptr;
 };
@@ -60,7 +62,7 @@ private:
 HBRUSH CreateSolidBrush(COLORREF color);
 BOOL DeleteBrush(HBRUSH brush);
 COLORREF GetBrushColor(HBRUSH brush);
-HBRUSH GetStockBrush(int stockObject);      // WHITE_BRUSH ... NULL_BRUSH
+HBRUSH GetStockBrush(int stockObject); // WHITE_BRUSH ... NULL_BRUSH
 HBRUSH GetSysColorBrush(int index);
 
 // A bitmap loaded from a bitmap resource.
@@ -69,8 +71,10 @@ public:
     BOOL LoadBitmap(UINT nIDResource);
     int GetBitmap(BITMAP* bm) const;
     const struct BitmapResource* Resource() const { return m_pResource; }
+
 protected:
     void ReleaseObject() override { m_pResource = nullptr; }
+
 private:
     const struct BitmapResource* m_pResource = nullptr;
 };

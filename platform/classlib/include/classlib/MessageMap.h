@@ -27,9 +27,9 @@ namespace classlib {
 template <class T>
 struct MessageMapEntry {
     UINT message;
-    UINT code;   // notification code for WM_COMMAND
-    UINT id;     // command or control id for WM_COMMAND; 0 otherwise
-    bool anyId;  // matches every id (ON_WM_* entries)
+    UINT code; // notification code for WM_COMMAND
+    UINT id; // command or control id for WM_COMMAND; 0 otherwise
+    bool anyId; // matches every id (ON_WM_* entries)
     LRESULT (*thunk)(T& self, WPARAM wParam, LPARAM lParam);
 };
 
@@ -44,8 +44,7 @@ public:
             if (e.message != message) {
                 continue;
             }
-            if (message == WM_COMMAND && !e.anyId
-                && (HIWORD(wParam) != e.code || LOWORD(wParam) != e.id)) {
+            if (message == WM_COMMAND && !e.anyId && (HIWORD(wParam) != e.code || LOWORD(wParam) != e.id)) {
                 continue;
             }
             LRESULT r = e.thunk(self, wParam, lParam);
@@ -70,29 +69,33 @@ UINT CtlColorKind(UINT message);
 
 // Declares the message map of a window class (in the class body).
 #define DECLARE_MESSAGE_MAP() \
-protected: \
+protected:                    \
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass) \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
     BOOL theClass::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) \
-    { \
-        using ThisClass = theClass; \
-        using TheBaseClass = baseClass; \
-        static const ::classlib::MessageMap<ThisClass> messageMap{
-
-#define END_MESSAGE_MAP() \
-        }; \
-        if (messageMap.Dispatch(*this, message, wParam, lParam, pResult)) { \
-            return TRUE; \
-        } \
-        return TheBaseClass::OnWndMsg(message, wParam, lParam, pResult); \
+    {                                                                                     \
+        using ThisClass = theClass;                                                       \
+        using TheBaseClass = baseClass;                                                   \
+        static const ::classlib::MessageMap<ThisClass> messageMap                         \
+        {
+#define END_MESSAGE_MAP()                                               \
+    }                                                                   \
+    ;                                                                   \
+    if (messageMap.Dispatch(*this, message, wParam, lParam, pResult)) { \
+        return TRUE;                                                    \
+    }                                                                   \
+    return TheBaseClass::OnWndMsg(message, wParam, lParam, pResult);    \
     }
 
 // Entry makers (used only inside BEGIN_MESSAGE_MAP / END_MESSAGE_MAP).
-#define CLASSLIB_ENTRY(msg, code, id, anyId, thunkBody) \
-    ::classlib::MessageMapEntry<ThisClass>{msg, code, static_cast<UINT>(id), anyId, \
-        [](ThisClass& self, WPARAM wParam, LPARAM lParam) -> LRESULT { \
-            (void)wParam; (void)lParam; thunkBody }},
+#define CLASSLIB_ENTRY(msg, code, id, anyId, thunkBody)                                                   \
+    ::classlib::MessageMapEntry<ThisClass>{msg, code, static_cast<UINT>(id), anyId,                       \
+                                           [](ThisClass& self, WPARAM wParam, LPARAM lParam) -> LRESULT { \
+                                               (void)wParam;                                              \
+                                               (void)lParam;                                              \
+                                               thunkBody                                                  \
+                                           }},
 
 // Commands (menu items, accelerators, push buttons: WM_COMMAND with code 0): void f()
 #define ON_COMMAND(id, memberFxn) CLASSLIB_ENTRY(WM_COMMAND, 0, id, false, self.memberFxn(); return 0;)
@@ -109,20 +112,31 @@ protected: \
 // void OnPaint()
 #define ON_WM_PAINT() CLASSLIB_ENTRY(WM_PAINT, 0, 0, true, self.OnPaint(); return 0;)
 // void OnLButtonDown(UINT nFlags, CPoint point)
-#define ON_WM_LBUTTONDOWN() CLASSLIB_ENTRY(WM_LBUTTONDOWN, 0, 0, true, self.OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
+#define ON_WM_LBUTTONDOWN() \
+    CLASSLIB_ENTRY(WM_LBUTTONDOWN, 0, 0, true, self.OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
 // void OnLButtonDblClk(UINT nFlags, CPoint point)
-#define ON_WM_LBUTTONDBLCLK() CLASSLIB_ENTRY(WM_LBUTTONDBLCLK, 0, 0, true, self.OnLButtonDblClk(static_cast<UINT>(wParam), CPoint(lParam)); return 0;)
+#define ON_WM_LBUTTONDBLCLK()                                                                                     \
+    CLASSLIB_ENTRY(WM_LBUTTONDBLCLK, 0, 0, true, self.OnLButtonDblClk(static_cast<UINT>(wParam), CPoint(lParam)); \
+                   return 0;)
 // void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
-#define ON_WM_VSCROLL() CLASSLIB_ENTRY(WM_VSCROLL, 0, 0, true, \
-    self.OnVScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<CScrollBar*>(::classlib::WndFromLParam(lParam))); return 0;)
+#define ON_WM_VSCROLL()                                                                              \
+    CLASSLIB_ENTRY(WM_VSCROLL, 0, 0, true,                                                           \
+                   self.OnVScroll(LOWORD(wParam), HIWORD(wParam),                                    \
+                                  reinterpret_cast<CScrollBar*>(::classlib::WndFromLParam(lParam))); \
+                   return 0;)
 // HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor): every WM_CTLCOLOR* message.
-#define CLASSLIB_CTLCOLOR_ENTRY(msg) CLASSLIB_ENTRY(msg, 0, 0, true, \
-    return reinterpret_cast<LRESULT>(self.OnCtlColor(::classlib::DcFromWParam(wParam), ::classlib::WndFromLParam(lParam), ::classlib::CtlColorKind(msg)));)
+#define CLASSLIB_CTLCOLOR_ENTRY(msg)                                                                   \
+    CLASSLIB_ENTRY(msg, 0, 0, true,                                                                    \
+                   return reinterpret_cast<LRESULT>(self.OnCtlColor(::classlib::DcFromWParam(wParam),  \
+                                                                    ::classlib::WndFromLParam(lParam), \
+                                                                    ::classlib::CtlColorKind(msg)));)
+// clang-format off
 #define ON_WM_CTLCOLOR() \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORMSGBOX) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLOREDIT) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORLISTBOX) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORBTN) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORDLG) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC)
+// clang-format on
 // void OnDestroy()
 #define ON_WM_DESTROY() CLASSLIB_ENTRY(WM_DESTROY, 0, 0, true, self.OnDestroy(); return 0;)
 // Any message: LRESULT f(WPARAM, LPARAM)

@@ -12,16 +12,16 @@
 
 // One control of a dialog template, in template order.
 struct DialogItemTemplate {
-    int id = -1;              // control id; -1 for statics without an id
-    std::string className;    // "Button", "Edit", "Static", "ComboBox", "ScrollBar"
-    DWORD style = 0;          // WS_*, BS_*, ES_*, SS_*, CBS_*, SBS_* (WS_CHILD | WS_VISIBLE implied)
-    std::string text;         // caption or initial text
+    int id = -1; // control id; -1 for statics without an id
+    std::string className; // "Button", "Edit", "Static", "ComboBox", "ScrollBar"
+    DWORD style = 0; // WS_*, BS_*, ES_*, SS_*, CBS_*, SBS_* (WS_CHILD | WS_VISIBLE implied)
+    std::string text; // caption or initial text
     int x = 0, y = 0, cx = 0, cy = 0; // dialog units
     std::vector<std::string> listData; // initial entries of a combo box, in order
 };
 
 struct DialogTemplate {
-    DWORD style = 0;          // WS_CHILD/WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_SETFONT, ...
+    DWORD style = 0; // WS_CHILD/WS_POPUP, WS_CAPTION, WS_SYSMENU, DS_SETFONT, ...
     std::string caption;
     std::string fontName = "MS Sans Serif";
     int pointSize = 8;
@@ -31,7 +31,7 @@ struct DialogTemplate {
 
 // One item of a menu resource. A popup has children; a separator has none and id 0.
 struct MenuItemTemplate {
-    std::string text;         // with '&' before the mnemonic; empty for a separator
+    std::string text; // with '&' before the mnemonic; empty for a separator
     UINT id = 0;
     bool separator = false;
     std::vector<MenuItemTemplate> children; // non-empty for a popup

@@ -46,33 +46,65 @@ constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr WPARAM MAKEWPARAM(int lo, int hi) { return static_cast<WPARAM>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)); }
-constexpr LPARAM MAKELPARAM(int lo, int hi) { return static_cast<LPARAM>(static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16))); }
+constexpr LPARAM MAKELPARAM(int lo, int hi)
+{
+    return static_cast<LPARAM>(static_cast<DWORD>((lo & 0xFFFF) | ((hi & 0xFFFF) << 16)));
+}
 constexpr int GET_X_LPARAM(LPARAM l) { return static_cast<std::int16_t>(l & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM l) { return static_cast<std::int16_t>((l >> 16) & 0xFFFF); }
 
-struct POINT { LONG x = 0; LONG y = 0; };
-struct SIZE { LONG cx = 0; LONG cy = 0; };
-struct RECT { LONG left = 0; LONG top = 0; LONG right = 0; LONG bottom = 0; };
+struct POINT {
+    LONG x = 0;
+    LONG y = 0;
+};
+struct SIZE {
+    LONG cx = 0;
+    LONG cy = 0;
+};
+struct RECT {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};
 
 class CPoint : public POINT {
 public:
     CPoint() = default;
-    CPoint(int ix, int iy) { x = ix; y = iy; }
-    explicit CPoint(LPARAM l) { x = GET_X_LPARAM(l); y = GET_Y_LPARAM(l); }
+    CPoint(int ix, int iy)
+    {
+        x = ix;
+        y = iy;
+    }
+    explicit CPoint(LPARAM l)
+    {
+        x = GET_X_LPARAM(l);
+        y = GET_Y_LPARAM(l);
+    }
     bool operator==(const CPoint& o) const { return x == o.x && y == o.y; }
 };
 
 class CSize : public SIZE {
 public:
     CSize() = default;
-    CSize(int w, int h) { cx = w; cy = h; }
+    CSize(int w, int h)
+    {
+        cx = w;
+        cy = h;
+    }
     bool operator==(const CSize& o) const { return cx == o.cx && cy == o.cy; }
 };
 
 class CRect : public RECT {
 public:
     CRect() = default;
-    CRect(int l, int t, int r, int b) { left = l; top = t; right = r; bottom = b; }
+    CRect(int l, int t, int r, int b)
+    {
+        left = l;
+        top = t;
+        right = r;
+        bottom = b;
+    }
     CRect(const RECT& r) : RECT(r) {}
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
@@ -80,9 +112,21 @@ public:
     CPoint BottomRight() const { return {right, bottom}; }
     bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
-    void DeflateRect(int dx, int dy) { left += dx; top += dy; right -= dx; bottom -= dy; }
+    void DeflateRect(int dx, int dy)
+    {
+        left += dx;
+        top += dy;
+        right -= dx;
+        bottom -= dy;
+    }
     void InflateRect(int dx, int dy) { DeflateRect(-dx, -dy); }
-    void OffsetRect(int dx, int dy) { left += dx; right += dx; top += dy; bottom += dy; }
+    void OffsetRect(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
     bool operator==(const CRect& o) const
     {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;

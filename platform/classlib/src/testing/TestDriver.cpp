@@ -41,15 +41,9 @@ struct DriverState {
 
 DriverState* g_state = nullptr;
 
-QWidget* WidgetOf(HWND h)
-{
-    return IsAlive(h) ? Rec(h)->widget.data() : nullptr;
-}
+QWidget* WidgetOf(HWND h) { return IsAlive(h) ? Rec(h)->widget.data() : nullptr; }
 
-QWidget* ClientOf(HWND h)
-{
-    return IsAlive(h) ? Rec(h)->client.data() : nullptr;
-}
+QWidget* ClientOf(HWND h) { return IsAlive(h) ? Rec(h)->client.data() : nullptr; }
 
 Qt::Key QtKeyOf(int vk)
 {
@@ -81,17 +75,13 @@ Qt::Key QtKeyOf(int vk)
     }
 }
 
-Qt::KeyboardModifiers Mods(bool alt)
-{
-    return alt ? Qt::AltModifier : Qt::NoModifier;
-}
+Qt::KeyboardModifiers Mods(bool alt) { return alt ? Qt::AltModifier : Qt::NoModifier; }
 
 // One act of the user: the Alt key is held (or not) while its input is handled
 // and while what it posted is delivered.
 class Act {
 public:
-    Act(TestDriver& driver, bool alt)
-        : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
+    Act(TestDriver& driver, bool alt) : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
     {
         g_state->hooks.modifiers = Mods(alt);
     }
@@ -143,17 +133,14 @@ void ReturnFocusAfterPopup(HWND comboBox)
     }
 }
 
-QPoint CentreOf(QWidget* w)
-{
-    return QPoint(w->width() / 2, w->height() / 2);
-}
+QPoint CentreOf(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
 
 void SendDoubleClick(QWidget* target, const QPoint& local, Qt::KeyboardModifiers mods)
 {
     QTest::mousePress(target, Qt::LeftButton, mods, local);
     QTest::mouseRelease(target, Qt::LeftButton, mods, local);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(local), QPointF(target->mapToGlobal(local)),
-                    Qt::LeftButton, Qt::LeftButton, mods);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton,
+                    Qt::LeftButton, mods);
     QApplication::sendEvent(target, &dbl);
     QTest::mouseRelease(target, Qt::LeftButton, mods, local);
 }
@@ -218,10 +205,7 @@ TestDriver::~TestDriver()
     g_state = nullptr;
 }
 
-void TestDriver::SetDesktopSize(int width, int height)
-{
-    g_state->hooks.desktopSize = QSize(width, height);
-}
+void TestDriver::SetDesktopSize(int width, int height) { g_state->hooks.desktopSize = QSize(width, height); }
 
 BOOL TestDriver::Start(CWinApp& app, const std::string& commandLine)
 {
@@ -261,10 +245,7 @@ void TestDriver::ProcessEvents()
     }
 }
 
-CWnd* TestDriver::MainWindow() const
-{
-    return AfxGetMainWnd();
-}
+CWnd* TestDriver::MainWindow() const { return AfxGetMainWnd(); }
 
 HWND TestDriver::FindControl(int id, HWND within) const
 {
@@ -279,10 +260,7 @@ HWND TestDriver::FindControl(int id, HWND within) const
     return nullptr;
 }
 
-HWND TestDriver::Focus() const
-{
-    return FocusHandleNow();
-}
+HWND TestDriver::Focus() const { return FocusHandleNow(); }
 
 HWND TestDriver::FindDialog(UINT templateId) const
 {
@@ -404,7 +382,8 @@ void TestDriver::SpinPress(HWND scrollBar, bool upArrow)
 {
     if (QWidget* w = WidgetOf(scrollBar)) {
         Act act(*this, false);
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, upArrow ? w->height() / 4 : w->height() * 3 / 4));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(w->width() / 2, upArrow ? w->height() / 4 : w->height() * 3 / 4));
     }
 }
 
@@ -489,8 +468,7 @@ static MenuImpl* MenuOfMainWindow()
 
 void TestDriver::ChooseMenu(UINT commandId)
 {
-    if (QAction* action = FindMenuAction(MenuOfMainWindow(), commandId);
-        action != nullptr && action->isEnabled()) {
+    if (QAction* action = FindMenuAction(MenuOfMainWindow(), commandId); action != nullptr && action->isEnabled()) {
         Act act(*this, false);
         action->trigger();
     }
@@ -532,10 +510,7 @@ void TestDriver::EndSession()
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
-std::string TestDriver::WindowText(HWND window) const
-{
-    return WindowTextCore(window);
-}
+std::string TestDriver::WindowText(HWND window) const { return WindowTextCore(window); }
 
 int TestDriver::ListSelection(HWND comboBox) const
 {
@@ -590,25 +565,13 @@ bool TestDriver::IsMenuChecked(UINT commandId) const
     return item != nullptr && item->checked;
 }
 
-std::string TestDriver::AccessibleName(HWND window) const
-{
-    return classlib::detail::AccessibleName(window);
-}
+std::string TestDriver::AccessibleName(HWND window) const { return classlib::detail::AccessibleName(window); }
 
-std::string TestDriver::AccessibleValue(HWND window) const
-{
-    return classlib::detail::AccessibleValue(window);
-}
+std::string TestDriver::AccessibleValue(HWND window) const { return classlib::detail::AccessibleValue(window); }
 
-std::string TestDriver::AccessibleRole(HWND window) const
-{
-    return classlib::detail::AccessibleRole(window);
-}
+std::string TestDriver::AccessibleRole(HWND window) const { return classlib::detail::AccessibleRole(window); }
 
-bool TestDriver::IsAccessiblyEnabled(HWND window) const
-{
-    return classlib::detail::AccessiblyEnabled(window);
-}
+bool TestDriver::IsAccessiblyEnabled(HWND window) const { return classlib::detail::AccessiblyEnabled(window); }
 
 bool TestDriver::IsMenuItemAccessiblyEnabled(UINT commandId) const
 {
@@ -636,40 +599,19 @@ void TestDriver::OnMessageBox(std::function<int(const MessageBoxRecord&)> answer
     g_state->answerBox = std::move(answer);
 }
 
-const std::vector<MessageBoxRecord>& TestDriver::MessageBoxes() const
-{
-    return g_state->boxes;
-}
+const std::vector<MessageBoxRecord>& TestDriver::MessageBoxes() const { return g_state->boxes; }
 
-void TestDriver::ClearMessageBoxes()
-{
-    g_state->boxes.clear();
-}
+void TestDriver::ClearMessageBoxes() { g_state->boxes.clear(); }
 
-int TestDriver::BeepCount() const
-{
-    return g_state->beeps;
-}
+int TestDriver::BeepCount() const { return g_state->beeps; }
 
-void TestDriver::OnModalDialog(std::function<void(HWND dialog)> answer)
-{
-    g_state->answerDialog = std::move(answer);
-}
+void TestDriver::OnModalDialog(std::function<void(HWND dialog)> answer) { g_state->answerDialog = std::move(answer); }
 
-const std::vector<ModalDialogRecord>& TestDriver::ModalDialogs() const
-{
-    return g_state->dialogs;
-}
+const std::vector<ModalDialogRecord>& TestDriver::ModalDialogs() const { return g_state->dialogs; }
 
-int TestDriver::WaitCursorDepth() const
-{
-    return AfxGetWaitCursorDepth();
-}
+int TestDriver::WaitCursorDepth() const { return AfxGetWaitCursorDepth(); }
 
-int TestDriver::MaxWaitCursorDepthSeen() const
-{
-    return g_state->hooks.maxWaitCursorDepth;
-}
+int TestDriver::MaxWaitCursorDepthSeen() const { return g_state->hooks.maxWaitCursorDepth; }
 
 std::vector<TimerRecord> TestDriver::RunningTimers() const
 {
@@ -695,14 +637,8 @@ void TestDriver::FireTimer(HWND window, UINT_PTR id)
     Send(window, WM_TIMER, id, reinterpret_cast<LPARAM>(it->second.proc));
 }
 
-std::size_t TestDriver::WindowRecords() const
-{
-    return WindowRecordCount();
-}
+std::size_t TestDriver::WindowRecords() const { return WindowRecordCount(); }
 
-const std::vector<std::string>& TestDriver::HelpRequests() const
-{
-    return g_state->help;
-}
+const std::vector<std::string>& TestDriver::HelpRequests() const { return g_state->help; }
 
 } // namespace classlib::testing

@@ -71,6 +71,6 @@ private:
     std::size_t m_triggerCount = 0;
 };
 
-}
+} // namespace r7320sim
 
 #endif

@@ -25,7 +25,7 @@ struct MessageBoxRecord {
     std::string caption;
     std::string text;
     UINT type = 0;
-    bool beeped = false;   // a MessageBeep came right before the box
+    bool beeped = false; // a MessageBeep came right before the box
 };
 
 struct ModalDialogRecord {
@@ -69,24 +69,24 @@ public:
     HWND FindDialog(UINT templateId) const;
 
     // Input. `alt` holds the Alt key down during the act.
-    void TypeText(HWND edit, const std::string& text);         // keys into the focused edit (focuses it first)
-    void SetEditText(HWND edit, const std::string& text);      // replaces the text as typing would
-    void PressKey(int virtualKey, bool alt = false);           // to the focused window
+    void TypeText(HWND edit, const std::string& text); // keys into the focused edit (focuses it first)
+    void SetEditText(HWND edit, const std::string& text); // replaces the text as typing would
+    void PressKey(int virtualKey, bool alt = false); // to the focused window
     void Tab(bool shift = false);
-    void Click(HWND control, bool alt = false);                // press and release at the centre
+    void Click(HWND control, bool alt = false); // press and release at the centre
     void ClickAt(HWND window, POINT clientPoint, bool alt = false);
     void DoubleClick(HWND control, bool alt = false);
-    void PressButton(HWND button);                             // press without releasing
-    void ReleaseButton(HWND button, bool inside = true);       // inside=false: releases outside it
-    void FocusControl(HWND control, bool alt = false);         // as a click would give the focus
-    void SpinPress(HWND scrollBar, bool upArrow);              // SB_LINEUP / SB_LINEDOWN at once
-    void SpinRepeat(HWND scrollBar, int times);                // further line messages while held
-    void SpinRelease(HWND scrollBar);                          // SB_ENDSCROLL
+    void PressButton(HWND button); // press without releasing
+    void ReleaseButton(HWND button, bool inside = true); // inside=false: releases outside it
+    void FocusControl(HWND control, bool alt = false); // as a click would give the focus
+    void SpinPress(HWND scrollBar, bool upArrow); // SB_LINEUP / SB_LINEDOWN at once
+    void SpinRepeat(HWND scrollBar, int times); // further line messages while held
+    void SpinRelease(HWND scrollBar); // SB_ENDSCROLL
     void ChooseListEntry(HWND comboBox, int index, bool alt = false); // drop down, choose, close
-    void OpenList(HWND comboBox, bool alt = false);            // CBN_DROPDOWN; the list is closed again
-    void ChooseMenu(UINT commandId);                           // through the main window's menu
-    void CloseWindow(HWND topLevel);                           // the caption's close box
-    void EndSession();                                         // the session manager asks every window to close
+    void OpenList(HWND comboBox, bool alt = false); // CBN_DROPDOWN; the list is closed again
+    void ChooseMenu(UINT commandId); // through the main window's menu
+    void CloseWindow(HWND topLevel); // the caption's close box
+    void EndSession(); // the session manager asks every window to close
     // An assistive technology's press action (a screen reader, a test tool)
     // through the accessibility interfaces the desktop is given: on a control,
     // or on an item of the main window's menu. Performed even when the
@@ -98,7 +98,7 @@ public:
     std::string WindowText(HWND window) const;
     int ListSelection(HWND comboBox) const;
     std::vector<std::string> ListEntries(HWND comboBox) const;
-    RECT WindowRect(HWND window) const;   // screen coordinates
+    RECT WindowRect(HWND window) const; // screen coordinates
     RECT ClientRect(HWND window) const;
     bool IsVisible(HWND window) const;
     bool IsEnabled(HWND window) const;
@@ -133,7 +133,7 @@ public:
     int WaitCursorDepth() const;
     int MaxWaitCursorDepthSeen() const;
     std::vector<TimerRecord> RunningTimers() const;
-    void FireTimer(HWND window, UINT_PTR id);                  // one tick now
+    void FireTimer(HWND window, UINT_PTR id); // one tick now
 
     // Windows the class library holds a record of: the live ones, and the
     // destroyed ones whose records are not freed yet (they are once no handler
