@@ -112,7 +112,7 @@ int main()
 
     std::vector<double> syncAll, plainSync;
     {
-        CDriverInstrument instrument(*session, library);
+        CDriverInstrument instrument(*session, library, InstrumentAddress{});
         for (int r = 0; r < kSyncRepetitions; ++r) {
             syncAll.push_back(MicrosecondsPerCall(1, [&] {
                 try {

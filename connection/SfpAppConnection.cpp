@@ -18,7 +18,8 @@ void CSfpApp::OpenDriverSession(const std::string& resourceName, HMODULE driverL
         return;
     }
     m_crLiveColor = RGB(0, 255, 0);
-    m_pInstrument = new CDriverInstrument(*session, driverLibrary);
+    m_pInstrument = new CDriverInstrument(
+        *session, driverLibrary, InstrumentAddress{resourceName, m_nSlot, m_nLogicalAddress, m_nInterfaceType});
     EndWaitCursor();
 }
 

@@ -2,18 +2,22 @@
 // of any form come back from an entry-point table that answers with the fuzzed
 // bytes. No crash, no read past a buffer, and the cache holds a value the
 // decoding allows (a real reply that can be no value of its setting, such as
-// SCPI's 9.9E37 or 9.91E37 for a frequency, never reaches it).
+// SCPI's 9.9E37 or 9.91E37 for a frequency, never reaches it). The same bytes go
+// to the decoding functions directly, unbounded by the driver's reply length.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "classlib/CUserException.h"
 #include "instrument/DriverEntryPoints.h"
 #include "instrument/DriverInstrument.h"
+#include "instrument/ReplyDecoding.h"
 
 namespace {
 
@@ -192,6 +196,32 @@ void QueryAndCheck(CDriverInstrument& instrument, int which)
     }
 }
 
+bool CodeWithin(std::optional<short> code, short highest) { return !code || (*code >= 0 && *code <= highest); }
+
+// Every decoding function on the reply text and the real value as they are.
+void DecodeAndCheck(std::string_view reply, double real)
+{
+    Require(CodeWithin(DecodeFunctionReply(reply), 6));
+    Require(CodeWithin(DecodeModulationFunctionReply(reply), 5));
+    for (KeywordDecoder decode :
+         {DecodeAmSourceReply, DecodeSweepSpacingReply, DecodeModeSourceReply, DecodeTriggerSlopeReply}) {
+        Require(CodeWithin(decode(reply), 1));
+    }
+    Require(CodeWithin(DecodeTriggerSourceReply(reply), 10));
+
+    const std::string_view name = UserWaveformNameOf(reply);
+    Require(name == reply.substr(0, name.size()));
+    Require(name.empty() || static_cast<unsigned char>(name.back()) > ' ');
+
+    if (kLoadReplies.Holds(real)) {
+        const short load = OutputLoadFromReply(real);
+        Require(load == 0 || load == 1);
+    }
+    if (kCountReplies.Holds(real)) {
+        Require(OneOf(BurstCountFromReply(real), 0, 50001, 0));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -205,7 +235,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&g_script.integer, data + 10, sizeof(short));
     g_script.reply.assign(reinterpret_cast<const char*>(data + 12), size - 12);
 
-    CDriverInstrument instrument(1, FakeDriver());
+    DecodeAndCheck(g_script.reply, g_script.real);
+
+    CDriverInstrument instrument(1, FakeDriver(), InstrumentAddress{});
     try {
         QueryAndCheck(instrument, which);
     } catch (const CUserException&) {

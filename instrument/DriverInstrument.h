@@ -1,31 +1,29 @@
 // The live instrument: turns every operation into a driver call carrying an SCPI
 // command or query. Driver calls never nest (busy flag); a refused or failed call
-// throws CUserException and leaves its status in GetLastStatus.
+// throws CUserException and leaves its status in GetLastStatus. The settings are
+// rows of a table (DriverInstrumentSettings.cpp); what their replies mean is
+// ReplyDecoding's.
 #ifndef SFP_INSTRUMENT_DRIVERINSTRUMENT_H
 #define SFP_INSTRUMENT_DRIVERINSTRUMENT_H
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "classlib/Types.h"
 #include "instrument/DriverEntryPoints.h"
 #include "instrument/Instrument.h"
+#include "instrument/InstrumentAddress.h"
+#include "instrument/ReplyDecoding.h"
 
 class CDriverInstrument : public CInstrument {
 public:
-    // The values a real-valued reply may have to be taken as a setting's value.
-    struct ReplyRange {
-        double lowest;
-        double highest;
-
-        bool Holds(double value) const { return value >= lowest && value <= highest; } // never NaN
-    };
-
-    // `session` is open (cvr7320_init); `library` must export every entry point
-    // (DriverLibraryIsComplete). Resolves them, loads the defaults, clears the device.
-    CDriverInstrument(ViSession session, HMODULE library);
+    // `session` is open (cvr7320_init) on the resource that `address` describes;
+    // `library` must export every entry point (DriverLibraryIsComplete). Resolves
+    // them, loads the defaults, clears the device.
+    CDriverInstrument(ViSession session, HMODULE library, InstrumentAddress address);
     // The same with entry points given directly (no library handle).
-    CDriverInstrument(ViSession session, const DriverEntryPoints& entryPoints);
+    CDriverInstrument(ViSession session, const DriverEntryPoints& entryPoints, InstrumentAddress address);
     ~CDriverInstrument() override;
 
     void Reset() override;
@@ -37,6 +35,7 @@ public:
     short ReadStatusByte() override;
     void ErrorQuery(int* code, char* text) override;
     int GetLastStatus() override;
+    // The address given at construction; no resource name answers "Addr Unknown".
     int GetSlot() override;
     int GetLogicalAddress() override;
     std::string GetResourceName() override;
@@ -114,33 +113,50 @@ public:
     void Trigger() override;
 
 private:
+    // Rows of the settings table, by kind; defined with the table.
+    struct RealSetting;
+    struct StateSetting;
+    struct KeywordSetting;
+    struct Settings;
+
+    static constexpr std::size_t kCommandSize = 32; // composed commands
+    static constexpr std::size_t kReplySize = 32; // keyword and user waveform replies
+
     void Construct();
 
+    // Sets the busy flag; while it is set already, fails with SFP_STATUS_BUSY instead.
+    void ClaimDriver();
     // The guarded driver call: refuses while busy, keeps the status, throws on failure.
     template <typename Call>
     void Guarded(Call call);
+    // Fails as a driver call with `status` would, without reaching the driver.
+    void Refuse(ViStatus status);
 
     void SendCommand(const char* command);
     void SendReal(const char* header, double value);
+    void SendInteger(const char* header, int value);
     void SendKeyword(const char* prefix, const char* keyword);
-    void SendState(const char* prefix, short state);
     // A real-valued reply; one outside `range` fails the call with
     // SFP_STATUS_INVALID_RESPONSE, as an unreadable reply does.
     double QueryNumber(const char* query, ReplyRange range);
-    // Query helpers: each stores into `cache` only when the driver call succeeded.
-    double QueryReal(const char* query, double& cache, short fromInstrument, ReplyRange range);
-    short QueryState(const char* query, short& cache, short fromInstrument);
-    // Keyword reply into `reply` (32 characters), leading double quote skipped.
-    const char* QueryKeyword(const char* query, char* reply);
-    short QueryModulationFunction(const char* query, short& cache, short fromInstrument);
-    // The letter at `position` of a keyword reply: `zeroLetter` gives 0, `oneLetter` 1.
-    short QueryLetter(const char* query, short& cache, short fromInstrument, std::size_t position, char zeroLetter,
-                      char oneLetter);
+    // `unanswered`: the result when the driver succeeds without writing one.
+    ViInt16 QueryInt16(const char* query, ViInt16 unanswered);
+    // A text reply into `reply` (kReplySize characters), ended within it.
+    std::string_view QueryText(const char* query, char* reply);
+
+    // The table-driven setting operations: each stores into the row's cache entry
+    // only when the driver call succeeded.
+    void SetSetting(const RealSetting& row, double value);
+    double GetSetting(const RealSetting& row, short fromInstrument);
+    void SetSetting(const StateSetting& row, short state);
+    short GetSetting(const StateSetting& row, short fromInstrument);
+    void SetSetting(const KeywordSetting& row, short code);
+    short GetSetting(const KeywordSetting& row, short fromInstrument);
 
     HMODULE m_hLibrary = nullptr;
     DriverEntryPoints m_entryPoints;
     int m_nLastStatus = 0;
-    std::string m_strResourceName;
+    InstrumentAddress m_address;
 };
 
 #endif

@@ -443,6 +443,11 @@ TEST_P(ConnectionStepTest, EndsWithOneInstrument)
         EXPECT_EQ(fake.errorQueryDetectCalls, 1);
         EXPECT_EQ(fake.errorQueryDetect, VI_TRUE);
         EXPECT_EQ(fake.lastSession, kFakeDriverSession);
+        // The live instrument answers the recorded address itself.
+        EXPECT_EQ(app.m_pInstrument->GetResourceName(), row.address.resource);
+        EXPECT_EQ(app.m_pInstrument->GetSlot(), row.address.slot);
+        EXPECT_EQ(app.m_pInstrument->GetLogicalAddress(), row.address.logicalAddress);
+        EXPECT_EQ(app.m_pInstrument->GetInterfaceType(), row.address.interfaceType);
     } else {
         EXPECT_NE(dynamic_cast<CSimulatedInstrument*>(app.m_pInstrument), nullptr);
         EXPECT_EQ(app.m_crLiveColor, RGB(64, 64, 64));

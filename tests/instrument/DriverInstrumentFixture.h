@@ -29,7 +29,8 @@ class DriverInstrumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        instrument = std::make_unique<CDriverInstrument>(FakeDriver::kSession, FakeDriver::EntryPoints());
+        instrument =
+            std::make_unique<CDriverInstrument>(FakeDriver::kSession, FakeDriver::EntryPoints(), InstrumentAddress{});
         driver.calls.clear();
     }
 

@@ -1,11 +1,9 @@
 // The parts of the live instrument that need the class library: the time-out
-// box, the address operations through the application, and resolving the
-// entry points from a loaded library.
+// box, and resolving the entry points from a loaded library.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "DriverInstrumentFixture.h"
-#include "app/SfpApp.h"
 #include "classlib/Library.h"
 #include "classlib/testing/TestDriver.h"
 #include "resources/SfpResources.h"
@@ -39,24 +37,6 @@ TEST_F(DriverInstrumentPlatformTest, ErrorQueryTimeOutClearsTheDeviceAndSaysSoOn
     EXPECT_EQ(instrument->IsBusy(), 0);
 }
 
-TEST_F(DriverInstrumentPlatformTest, AddressOperationsAnswerFromTheApplication)
-{
-    CSfpApp app;
-    app.m_pInstrument = instrument.get();
-    app.m_nSlot = 5;
-    app.m_nLogicalAddress = 24;
-    app.m_nInterfaceType = 2;
-    app.m_strResourceName = "VXI0::24::INSTR";
-    EXPECT_EQ(instrument->GetSlot(), 5);
-    EXPECT_EQ(instrument->GetLogicalAddress(), 24);
-    EXPECT_EQ(instrument->GetInterfaceType(), 2);
-    EXPECT_EQ(instrument->GetResourceName(), "VXI0::24::INSTR");
-    app.m_strResourceName.clear();
-    EXPECT_EQ(instrument->GetResourceName(), "Addr Unknown");
-    EXPECT_TRUE(driver.calls.empty());
-    app.m_pInstrument = nullptr; // owned by the fixture
-}
-
 TEST(DriverEntryPoints, ALibraryMustExportAllEighteenEntryPoints)
 {
     TestDriver testDriver;
@@ -88,7 +68,7 @@ TEST(DriverEntryPoints, TheLiveInstrumentCallsTheLibrarysEntryPoints)
     HMODULE library = LoadLibrary("libinstrument_test_driver_complete.so");
     ASSERT_NE(library, nullptr);
     {
-        CDriverInstrument instrument(1, library);
+        CDriverInstrument instrument(1, library, InstrumentAddress{});
         EXPECT_EQ(instrument.GetLastStatus(), 0);
         EXPECT_THROW(instrument.SetFrequency(1.0), CUserException);
         EXPECT_EQ(instrument.GetLastStatus(), CVR7320_ERROR_INV_SESSION);

@@ -16,7 +16,7 @@ TEST(DriverInstrumentLifetime, ConstructionClearsTheDeviceAndDestructionCloses)
 {
     FakeDriver driver;
     {
-        CDriverInstrument instrument(FakeDriver::kSession, FakeDriver::EntryPoints());
+        CDriverInstrument instrument(FakeDriver::kSession, FakeDriver::EntryPoints(), InstrumentAddress{});
         EXPECT_THAT(driver.calls, ElementsAre(DriverCall{"dcl", "", 0, 0, FakeDriver::kSession}));
         EXPECT_EQ(instrument.IsLive(), 1);
         EXPECT_EQ(instrument.IsBusy(), 0);
@@ -33,9 +33,41 @@ TEST(DriverInstrumentLifetime, ADeviceClearStatusIsIgnoredAtConstruction)
 {
     FakeDriver driver;
     driver.statuses["dcl"] = kSomeFailure;
-    CDriverInstrument instrument(FakeDriver::kSession, FakeDriver::EntryPoints());
+    CDriverInstrument instrument(FakeDriver::kSession, FakeDriver::EntryPoints(), InstrumentAddress{});
     EXPECT_EQ(instrument.GetLastStatus(), 0);
 }
+
+// The address operations answer from the address given at construction and
+// never reach the driver.
+struct AddressRow {
+    const char* name;
+    InstrumentAddress address;
+    const char* resourceName;
+};
+
+const AddressRow kAddressRows[] = {
+    {"Vxi", {"VXI0::24::INSTR", 5, 24, 2}, "VXI0::24::INSTR"},
+    {"GpibCode", {"GPIB0::9::2::INSTR", -1, 10902, 1}, "GPIB0::9::2::INSTR"},
+    {"NoResourceName", {"", 3, 24, 2}, "Addr Unknown"},
+};
+
+class AddressTest : public ::testing::TestWithParam<AddressRow> {};
+
+TEST_P(AddressTest, AnswersFromTheAddressItWasGiven)
+{
+    const AddressRow& row = GetParam();
+    FakeDriver driver;
+    CDriverInstrument instrument(FakeDriver::kSession, FakeDriver::EntryPoints(), row.address);
+    driver.calls.clear();
+    EXPECT_EQ(instrument.GetSlot(), row.address.slot);
+    EXPECT_EQ(instrument.GetLogicalAddress(), row.address.logicalAddress);
+    EXPECT_EQ(instrument.GetInterfaceType(), row.address.interfaceType);
+    EXPECT_EQ(instrument.GetResourceName(), row.resourceName);
+    EXPECT_TRUE(driver.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAddressForm, AddressTest, ::testing::ValuesIn(kAddressRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every guarded operation: what it sends, and that it sends nothing while busy.
 struct GuardedRow {

@@ -299,7 +299,7 @@ protected:
     {
         ReportInstrumentErrorTest::SetUp();
         delete app.m_pInstrument;
-        app.m_pInstrument = new CDriverInstrument(FakeDriver::kSession, FakeDriver::EntryPoints());
+        app.m_pInstrument = new CDriverInstrument(FakeDriver::kSession, FakeDriver::EntryPoints(), InstrumentAddress{});
         fake.calls.clear();
     }
     void TearDown() override
