@@ -113,7 +113,7 @@ public:
     void Trigger() override;
 
 private:
-    // Rows of the settings table, by kind; defined with the table.
+    // Rows of the settings table by kind, and the table (DriverInstrumentSettings.cpp).
     struct RealSetting;
     struct StateSetting;
     struct KeywordSetting;

@@ -181,7 +181,11 @@ short CDriverInstrument::GetSetting(const KeywordSetting& row, short fromInstrum
     return this->*row.cache;
 }
 
-// The setting operations, in the interface's order.
+// The setting operations, in the interface's order. A setting that its row serves
+// alone has its two operations made from the row of its name.
+#define SFP_TABLE_SETTING(Name, Value)                                                       \
+    void CDriverInstrument::Set##Name(Value value) { SetSetting(Settings::k##Name, value); } \
+    Value CDriverInstrument::Get##Name(short fromInstrument) { return GetSetting(Settings::k##Name, fromInstrument); }
 
 void CDriverInstrument::SetTriggerSource(short source)
 {
@@ -201,83 +205,25 @@ short CDriverInstrument::GetTriggerSource(short fromInstrument)
     return GetSetting(Settings::kTriggerSource, fromInstrument);
 }
 
-void CDriverInstrument::SetAmSource(short source) { SetSetting(Settings::kAmSource, source); }
-short CDriverInstrument::GetAmSource(short fromInstrument) { return GetSetting(Settings::kAmSource, fromInstrument); }
-void CDriverInstrument::SetFmFunction(short function) { SetSetting(Settings::kFmFunction, function); }
-short CDriverInstrument::GetFmFunction(short fromInstrument)
-{
-    return GetSetting(Settings::kFmFunction, fromInstrument);
-}
-void CDriverInstrument::SetAmFunction(short function) { SetSetting(Settings::kAmFunction, function); }
-short CDriverInstrument::GetAmFunction(short fromInstrument)
-{
-    return GetSetting(Settings::kAmFunction, fromInstrument);
-}
-void CDriverInstrument::SetSweepTime(double seconds) { SetSetting(Settings::kSweepTime, seconds); }
-double CDriverInstrument::GetSweepTime(short fromInstrument)
-{
-    return GetSetting(Settings::kSweepTime, fromInstrument);
-}
-void CDriverInstrument::SetStartFrequency(double hz) { SetSetting(Settings::kStartFrequency, hz); }
-double CDriverInstrument::GetStartFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kStartFrequency, fromInstrument);
-}
-void CDriverInstrument::SetStopFrequency(double hz) { SetSetting(Settings::kStopFrequency, hz); }
-double CDriverInstrument::GetStopFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kStopFrequency, fromInstrument);
-}
-void CDriverInstrument::SetFmFrequency(double hz) { SetSetting(Settings::kFmFrequency, hz); }
-double CDriverInstrument::GetFmFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kFmFrequency, fromInstrument);
-}
-void CDriverInstrument::SetAmFrequency(double hz) { SetSetting(Settings::kAmFrequency, hz); }
-double CDriverInstrument::GetAmFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kAmFrequency, fromInstrument);
-}
-void CDriverInstrument::SetFunction(short function) { SetSetting(Settings::kFunction, function); }
-short CDriverInstrument::GetFunction(short fromInstrument) { return GetSetting(Settings::kFunction, fromInstrument); }
-void CDriverInstrument::SetFmDeviation(double hz) { SetSetting(Settings::kFmDeviation, hz); }
-double CDriverInstrument::GetFmDeviation(short fromInstrument)
-{
-    return GetSetting(Settings::kFmDeviation, fromInstrument);
-}
-void CDriverInstrument::SetFrequency(double hz) { SetSetting(Settings::kFrequency, hz); }
-double CDriverInstrument::GetFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kFrequency, fromInstrument);
-}
-void CDriverInstrument::SetAmplitude(double voltsPeakToPeak) { SetSetting(Settings::kAmplitude, voltsPeakToPeak); }
-double CDriverInstrument::GetAmplitude(short fromInstrument)
-{
-    return GetSetting(Settings::kAmplitude, fromInstrument);
-}
-void CDriverInstrument::SetOffset(double volts) { SetSetting(Settings::kOffset, volts); }
-double CDriverInstrument::GetOffset(short fromInstrument) { return GetSetting(Settings::kOffset, fromInstrument); }
-void CDriverInstrument::SetDutyCycle(double percent) { SetSetting(Settings::kDutyCycle, percent); }
-double CDriverInstrument::GetDutyCycle(short fromInstrument)
-{
-    return GetSetting(Settings::kDutyCycle, fromInstrument);
-}
-void CDriverInstrument::SetAmDepth(double percent) { SetSetting(Settings::kAmDepth, percent); }
-double CDriverInstrument::GetAmDepth(short fromInstrument) { return GetSetting(Settings::kAmDepth, fromInstrument); }
-void CDriverInstrument::SetSweepState(short state) { SetSetting(Settings::kSweepState, state); }
-short CDriverInstrument::GetSweepState(short fromInstrument)
-{
-    return GetSetting(Settings::kSweepState, fromInstrument);
-}
-void CDriverInstrument::SetSweepSpacing(short spacing) { SetSetting(Settings::kSweepSpacing, spacing); }
-short CDriverInstrument::GetSweepSpacing(short fromInstrument)
-{
-    return GetSetting(Settings::kSweepSpacing, fromInstrument);
-}
-void CDriverInstrument::SetAmState(short state) { SetSetting(Settings::kAmState, state); }
-short CDriverInstrument::GetAmState(short fromInstrument) { return GetSetting(Settings::kAmState, fromInstrument); }
-void CDriverInstrument::SetFmState(short state) { SetSetting(Settings::kFmState, state); }
-short CDriverInstrument::GetFmState(short fromInstrument) { return GetSetting(Settings::kFmState, fromInstrument); }
+SFP_TABLE_SETTING(AmSource, short)
+SFP_TABLE_SETTING(FmFunction, short)
+SFP_TABLE_SETTING(AmFunction, short)
+SFP_TABLE_SETTING(SweepTime, double)
+SFP_TABLE_SETTING(StartFrequency, double)
+SFP_TABLE_SETTING(StopFrequency, double)
+SFP_TABLE_SETTING(FmFrequency, double)
+SFP_TABLE_SETTING(AmFrequency, double)
+SFP_TABLE_SETTING(Function, short)
+SFP_TABLE_SETTING(FmDeviation, double)
+SFP_TABLE_SETTING(Frequency, double)
+SFP_TABLE_SETTING(Amplitude, double)
+SFP_TABLE_SETTING(Offset, double)
+SFP_TABLE_SETTING(DutyCycle, double)
+SFP_TABLE_SETTING(AmDepth, double)
+SFP_TABLE_SETTING(SweepState, short)
+SFP_TABLE_SETTING(SweepSpacing, short)
+SFP_TABLE_SETTING(AmState, short)
+SFP_TABLE_SETTING(FmState, short)
 
 void CDriverInstrument::SetOutputLoad(short load)
 {
@@ -312,16 +258,8 @@ void CDriverInstrument::SetUserWaveform(std::string name)
     m_strUserWaveform = std::move(name);
 }
 
-void CDriverInstrument::SetBurstState(short state) { SetSetting(Settings::kBurstState, state); }
-short CDriverInstrument::GetBurstState(short fromInstrument)
-{
-    return GetSetting(Settings::kBurstState, fromInstrument);
-}
-void CDriverInstrument::SetBurstSource(short source) { SetSetting(Settings::kBurstSource, source); }
-short CDriverInstrument::GetBurstSource(short fromInstrument)
-{
-    return GetSetting(Settings::kBurstSource, fromInstrument);
-}
+SFP_TABLE_SETTING(BurstState, short)
+SFP_TABLE_SETTING(BurstSource, short)
 
 void CDriverInstrument::SetBurstCount(int count)
 {
@@ -339,29 +277,12 @@ int CDriverInstrument::GetBurstCount(short fromInstrument)
     return m_nBurstCount;
 }
 
-void CDriverInstrument::SetBurstPhase(double degrees) { SetSetting(Settings::kBurstPhase, degrees); }
-double CDriverInstrument::GetBurstPhase(short fromInstrument)
-{
-    return GetSetting(Settings::kBurstPhase, fromInstrument);
-}
-void CDriverInstrument::SetBurstRate(double hz) { SetSetting(Settings::kBurstRate, hz); }
-double CDriverInstrument::GetBurstRate(short fromInstrument)
-{
-    return GetSetting(Settings::kBurstRate, fromInstrument);
-}
-void CDriverInstrument::SetTriggerSlope(short slope) { SetSetting(Settings::kTriggerSlope, slope); }
-short CDriverInstrument::GetTriggerSlope(short fromInstrument)
-{
-    return GetSetting(Settings::kTriggerSlope, fromInstrument);
-}
-void CDriverInstrument::SetFskFrequency(double hz) { SetSetting(Settings::kFskFrequency, hz); }
-double CDriverInstrument::GetFskFrequency(short fromInstrument)
-{
-    return GetSetting(Settings::kFskFrequency, fromInstrument);
-}
-void CDriverInstrument::SetFskState(short state) { SetSetting(Settings::kFskState, state); }
-short CDriverInstrument::GetFskState(short fromInstrument) { return GetSetting(Settings::kFskState, fromInstrument); }
-void CDriverInstrument::SetFskSource(short source) { SetSetting(Settings::kFskSource, source); }
-short CDriverInstrument::GetFskSource(short fromInstrument) { return GetSetting(Settings::kFskSource, fromInstrument); }
-void CDriverInstrument::SetFskRate(double hz) { SetSetting(Settings::kFskRate, hz); }
-double CDriverInstrument::GetFskRate(short fromInstrument) { return GetSetting(Settings::kFskRate, fromInstrument); }
+SFP_TABLE_SETTING(BurstPhase, double)
+SFP_TABLE_SETTING(BurstRate, double)
+SFP_TABLE_SETTING(TriggerSlope, short)
+SFP_TABLE_SETTING(FskFrequency, double)
+SFP_TABLE_SETTING(FskState, short)
+SFP_TABLE_SETTING(FskSource, short)
+SFP_TABLE_SETTING(FskRate, double)
+
+#undef SFP_TABLE_SETTING
