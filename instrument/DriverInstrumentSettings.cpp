@@ -2,12 +2,16 @@
 // sent, what is asked, what the reply means and where the cache keeps it. Every
 // setting operation is a call into the machinery of its row's kind; the special
 // rows (trigger lines, output load, burst count, user waveform name) add their own.
+#include "instrument/DriverInstrument.h"
+
 #include <cstdio>
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
-#include "instrument/DriverInstrument.h"
 #include "instrument/InstrumentStatus.h"
+#include "instrument/ReplyDecoding.h"
 
 namespace {
 
