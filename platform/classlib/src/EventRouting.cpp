@@ -24,7 +24,6 @@ struct EventContext {
     QEvent* event;
     const BaseHandler* base;
     bool baseRan = false;
-    bool baseResult = false;
 };
 
 std::vector<EventContext*>& EventStack()
@@ -167,7 +166,7 @@ bool RunEventDefault(HWND h, UINT message)
                 return false;
             }
             ctx->baseRan = true;
-            ctx->baseResult = (*ctx->base)(ctx->event);
+            (*ctx->base)(ctx->event);
             return true;
         }
     }
