@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 CAboutDlg::CAboutDlg(CWnd* pParent) : CDialog(IDD_ABOUTBOX, pParent), m_icon(IDI_APPICON) {}

@@ -37,6 +37,7 @@
 #include "classlib/CWinApp.h"
 #include "classlib/CWnd.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 #include "widgets/PanelDialog.h"
@@ -169,15 +170,14 @@ private:
     // The Burst panel's "Send BUS Trigger" (shown first when it is not).
     void TriggerOnBurstPanel()
     {
-        constexpr int kTriggerButton = 1100;
         if (m_shownPanel != kBurstPanel) {
             m_shownPanel = kBurstPanel;
             m_pMainWnd->SendMessage(WM_COMMAND, kPanels[m_shownPanel]);
         }
         CPanelDialog* dialog = m_pCurrentPanel != nullptr ? m_pCurrentPanel->GetDialog() : nullptr;
-        CWnd* button = dialog != nullptr ? dialog->GetDlgItem(kTriggerButton) : nullptr;
+        CWnd* button = dialog != nullptr ? dialog->GetDlgItem(IDC_BURST_TRIGGER_BUTTON) : nullptr;
         if (button != nullptr) {
-            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(kTriggerButton, BN_CLICKED),
+            dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BURST_TRIGGER_BUTTON, BN_CLICKED),
                                 reinterpret_cast<LPARAM>(button->m_hWnd));
         }
     }

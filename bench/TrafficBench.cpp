@@ -14,6 +14,7 @@
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
 #include "classlib/testing/TestDriver.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 
@@ -21,10 +22,6 @@ namespace {
 
 using classlib::testing::TestDriver;
 
-// Controls of the Main and AM panels.
-constexpr int kFrequencyEdit = 1057;
-constexpr int kFrequencySpin = 1058;
-constexpr int kAmStateButton = 1076;
 constexpr int kSpinRepeats = 40;
 
 // What the design sends for each action.
@@ -74,11 +71,11 @@ int main()
         driver.Start(app, "");
         Report("start-up", NewWrites(log), kStartUp);
 
-        driver.SetEditText(driver.FindControl(kFrequencyEdit), "2.2 M");
+        driver.SetEditText(driver.FindControl(IDC_MAIN_FREQUENCY_EDIT), "2.2 M");
         driver.PressKey(VK_RETURN);
         Report("committed-frequency", NewWrites(log), kCommittedValue);
 
-        HWND spin = driver.FindControl(kFrequencySpin);
+        HWND spin = driver.FindControl(IDC_MAIN_FREQUENCY_SPIN);
         driver.SpinPress(spin, false);
         driver.SpinRepeat(spin, kSpinRepeats);
         driver.SpinRelease(spin);
@@ -87,7 +84,7 @@ int main()
         driver.ChooseMenu(ID_PANELS_AM);
         Report("panel-switch", NewWrites(log), kPanelSwitch);
 
-        driver.Click(driver.FindControl(kAmStateButton));
+        driver.Click(driver.FindControl(IDC_AM_STATE_BUTTON));
         Report("mode-toggle", NewWrites(log), kModeToggle);
 
         driver.ChooseMenu(ID_SYSTEM_SYNC);

@@ -1,14 +1,17 @@
 #include "connection/SelectInstrumentDlg.h"
 
+#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
+
 CSelectInstrumentDlg::CSelectInstrumentDlg(CWnd* pOwner, const std::vector<std::string>& candidates)
-    : CDialog(kTemplateId, pOwner), m_candidates(candidates)
+    : CDialog(IDD_SELECT_INSTRUMENT, pOwner), m_candidates(candidates)
 {
 }
 
 BOOL CSelectInstrumentDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_list.SubclassDlgItem(kListId, this);
+    m_list.SubclassDlgItem(IDC_SELECT_INSTRUMENT_LIST, this);
     for (const std::string& candidate : m_candidates)
         m_list.AddString(candidate);
     m_list.SetCurSel(0);

@@ -10,9 +10,6 @@
 
 class CSelectInstrumentDlg : public CDialog {
 public:
-    static constexpr UINT kTemplateId = 107;
-    static constexpr int kListId = 1042;
-
     // `candidates`: the resource strings, listed in this order.
     CSelectInstrumentDlg(CWnd* pOwner, const std::vector<std::string>& candidates);
 

@@ -2,69 +2,59 @@
 
 #include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 namespace {
-
-// Controls of template 116.
-constexpr UINT kTitle = 1066;
-constexpr UINT kFunctionList = 1068;
-constexpr UINT kSourceList = 1069;
-constexpr UINT kDepthEdit = 1070;
-constexpr UINT kDepthSpin = 1071;
-constexpr UINT kNameEdit = 1072;
-constexpr UINT kNameSpin = 1073;
-constexpr UINT kFrequencyEdit = 1074;
-constexpr UINT kFrequencySpin = 1075;
-constexpr UINT kStateButton = 1076;
 
 SFP_BEGIN_TABLES
     const CPanelTables kAmTables = {
         .fields =
             {
                 {
-                    .editId = kFrequencyEdit,
-                    .spinId = kFrequencySpin,
+                    .editId = IDC_AM_FREQUENCY_EDIT,
+                    .spinId = IDC_AM_FREQUENCY_SPIN,
                     .unit = "Hz",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetAmFrequency, &CInstrument::SetAmFrequency>(),
                     .limits = {0.01, 20000},
-                    .afterEnter = {ReadBack(kFrequencyEdit)},
-                    .afterSpin = {ReadBack(kFrequencyEdit)},
+                    .afterEnter = {ReadBack(IDC_AM_FREQUENCY_EDIT)},
+                    .afterSpin = {ReadBack(IDC_AM_FREQUENCY_EDIT)},
                 },
                 {
-                    .editId = kDepthEdit,
-                    .spinId = kDepthSpin,
+                    .editId = IDC_AM_DEPTH_EDIT,
+                    .spinId = IDC_AM_DEPTH_SPIN,
                     .unit = "%",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetAmDepth, &CInstrument::SetAmDepth>(),
                     .limits = {0, 120},
                     .step = SpinStep::Unit,
-                    .afterEnter = {ReadBack(kDepthEdit)},
-                    .afterSpin = {ReadBack(kDepthEdit)},
+                    .afterEnter = {ReadBack(IDC_AM_DEPTH_EDIT)},
+                    .afterSpin = {ReadBack(IDC_AM_DEPTH_EDIT)},
                 },
             },
         .lists =
             {
-                {.comboId = kSourceList, .access = Access<&CInstrument::GetAmSource, &CInstrument::SetAmSource>()},
-                {.comboId = kFunctionList,
+                {.comboId = IDC_AM_SOURCE_LIST,
+                 .access = Access<&CInstrument::GetAmSource, &CInstrument::SetAmSource>()},
+                {.comboId = IDC_AM_FUNCTION_LIST,
                  .access = Access<&CInstrument::GetAmFunction, &CInstrument::SetAmFunction>()},
             },
         .toggles =
             {
                 {
-                    .buttonId = kStateButton,
+                    .buttonId = IDC_AM_STATE_BUTTON,
                     .caption0 = IDS_OFF,
                     .caption1 = IDS_ON,
                     .access = Access<&CInstrument::GetAmState, &CInstrument::SetAmState>(),
                     // Switching AM on switches the other modes off.
-                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                    .afterClick = {SyncModesStep(), ShowCached(IDC_AM_STATE_BUTTON)},
                 },
             },
-        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-        .refill = {ShowCached(kFunctionList), ShowCached(kSourceList), ShowCached(kFrequencyEdit),
-                   ShowCached(kDepthEdit), ShowCached(kStateButton), ShowCached(kNameEdit)},
-        .focusParkId = kTitle,
+        .nameEdits = {{.editId = IDC_AM_USER_NAME_EDIT, .spinId = IDC_AM_USER_NAME_SPIN}},
+        .refill = {ShowCached(IDC_AM_FUNCTION_LIST), ShowCached(IDC_AM_SOURCE_LIST), ShowCached(IDC_AM_FREQUENCY_EDIT),
+                   ShowCached(IDC_AM_DEPTH_EDIT), ShowCached(IDC_AM_STATE_BUTTON), ShowCached(IDC_AM_USER_NAME_EDIT)},
+        .focusParkId = IDC_AM_TITLE,
         .refillParksFocus = true,
     };
 SFP_END_TABLES
@@ -80,11 +70,11 @@ CAmPanelDlg::CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj)
 BOOL CAmPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_AM_PANEL);
+    m_pTitle = CreateTitle(IDC_AM_TITLE, IDS_AM_PANEL);
     CreateTableWidgets();
-    m_pFreqField = Field(kFrequencyEdit);
-    m_pDepthField = Field(kDepthEdit);
-    m_pStateButton = Toggle(kStateButton);
+    m_pFreqField = Field(IDC_AM_FREQUENCY_EDIT);
+    m_pDepthField = Field(IDC_AM_DEPTH_EDIT);
+    m_pStateButton = Toggle(IDC_AM_STATE_BUTTON);
     Refill();
     return TRUE;
 }

@@ -4,24 +4,11 @@
 
 #include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "widgets/EngineeringText.h"
 
 namespace {
-
-// Controls of template 118.
-constexpr UINT kTitle = 1067;
-constexpr UINT kTriggerSourceList = 1092;
-constexpr UINT kSourceList = 1094;
-constexpr UINT kSlopeButton = 1098;
-constexpr UINT kStateButton = 1099;
-constexpr UINT kTriggerButton = 1100;
-constexpr UINT kCountEdit = 1101;
-constexpr UINT kPhaseEdit = 1102;
-constexpr UINT kRateEdit = 1103;
-constexpr UINT kCountSpin = 1104;
-constexpr UINT kRateSpin = 1105;
-constexpr UINT kPhaseSpin = 1106;
 
 // The largest finite count; the instrument takes 0 and anything above it as infinite.
 constexpr double kMaxCount = 50000;
@@ -62,34 +49,34 @@ SFP_BEGIN_TABLES
         .fields =
             {
                 {
-                    .editId = kRateEdit,
-                    .spinId = kRateSpin,
+                    .editId = IDC_BURST_RATE_EDIT,
+                    .spinId = IDC_BURST_RATE_SPIN,
                     .unit = "Hz",
                     .access = Access<&CInstrument::GetBurstRate, &CInstrument::SetBurstRate>(),
                     .limits = {0.01, 50000},
-                    .afterEnter = {ReadBack(kRateEdit)},
-                    .afterSpin = {ReadBack(kRateEdit)},
+                    .afterEnter = {ReadBack(IDC_BURST_RATE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_BURST_RATE_EDIT)},
                 },
                 {
-                    .editId = kPhaseEdit,
-                    .spinId = kPhaseSpin,
+                    .editId = IDC_BURST_PHASE_EDIT,
+                    .spinId = IDC_BURST_PHASE_SPIN,
                     .unit = "Deg",
                     .access = Access<&CInstrument::GetBurstPhase, &CInstrument::SetBurstPhase>(),
                     .limits = {-360, 360},
                     .step = SpinStep::Unit,
-                    .afterEnter = {ReadBack(kPhaseEdit)},
-                    .afterSpin = {ReadBack(kPhaseEdit)},
+                    .afterEnter = {ReadBack(IDC_BURST_PHASE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_BURST_PHASE_EDIT)},
                 },
                 {
-                    .editId = kCountEdit,
-                    .spinId = kCountSpin,
+                    .editId = IDC_BURST_COUNT_EDIT,
+                    .spinId = IDC_BURST_COUNT_SPIN,
                     .unit = "Cycles",
                     .access = {GetCount, SetCount},
                     .limits = {0, kInfiniteCountSent},
                     .step = SpinStep::Custom,
                     .customStep = StepCount,
-                    .afterEnter = {ReadBack(kCountEdit)},
-                    .afterSpin = {ReadBack(kCountEdit)},
+                    .afterEnter = {ReadBack(IDC_BURST_COUNT_EDIT)},
+                    .afterSpin = {ReadBack(IDC_BURST_COUNT_EDIT)},
                     .afterFailedSend = {RefreshFrequencyStep()},
                     .showPlain = true,
                     .format = "%1.0f",
@@ -99,45 +86,46 @@ SFP_BEGIN_TABLES
         .lists =
             {
                 {
-                    .comboId = kSourceList,
+                    .comboId = IDC_BURST_SOURCE_LIST,
                     .access = Access<&CInstrument::GetBurstSource, &CInstrument::SetBurstSource>(),
                     // The list always ends on the instrument's mode.
-                    .afterSelect = {ReadBack(kSourceList)},
+                    .afterSelect = {ReadBack(IDC_BURST_SOURCE_LIST)},
                     .afterFailedSend = {RefreshFrequencyStep()},
                 },
                 {
-                    .comboId = kTriggerSourceList,
+                    .comboId = IDC_BURST_TRIGGER_SOURCE_LIST,
                     .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
-                    .afterSelect = {ReadBack(kTriggerSourceList)},
+                    .afterSelect = {ReadBack(IDC_BURST_TRIGGER_SOURCE_LIST)},
                 },
             },
         // A double-click is offered to the state toggle first, then to the slope.
         .toggles =
             {
                 {
-                    .buttonId = kStateButton,
+                    .buttonId = IDC_BURST_STATE_BUTTON,
                     .caption0 = IDS_OFF,
                     .caption1 = IDS_ON,
                     .access = Access<&CInstrument::GetBurstState, &CInstrument::SetBurstState>(),
                     // Switching burst on switches the other modes off.
-                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                    .afterClick = {SyncModesStep(), ShowCached(IDC_BURST_STATE_BUTTON)},
                     .afterFailedSend = {RefreshFrequencyStep()},
                 },
                 {
-                    .buttonId = kSlopeButton,
+                    .buttonId = IDC_BURST_SLOPE_BUTTON,
                     .caption0 = IDS_SLOPE_INVERTED,
                     .caption1 = IDS_SLOPE_NORMAL,
                     .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
-                    .afterClick = {ReadBack(kSlopeButton)},
+                    .afterClick = {ReadBack(IDC_BURST_SLOPE_BUTTON)},
                 },
             },
         .commands =
             {
-                {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
+                {.buttonId = IDC_BURST_TRIGGER_BUTTON, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
             },
-        .refill = {ShowCached(kSourceList), ShowCached(kTriggerSourceList), ShowCached(kCountEdit),
-                   ShowCached(kPhaseEdit), ShowCached(kRateEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
-        .focusParkId = kTitle,
+        .refill = {ShowCached(IDC_BURST_SOURCE_LIST), ShowCached(IDC_BURST_TRIGGER_SOURCE_LIST),
+                   ShowCached(IDC_BURST_COUNT_EDIT), ShowCached(IDC_BURST_PHASE_EDIT), ShowCached(IDC_BURST_RATE_EDIT),
+                   ShowCached(IDC_BURST_STATE_BUTTON), ShowCached(IDC_BURST_SLOPE_BUTTON)},
+        .focusParkId = IDC_BURST_TITLE,
         .refillParksFocus = true,
     };
 SFP_END_TABLES
@@ -153,13 +141,13 @@ CBurstPanelDlg::CBurstPanelDlg(CWnd* pParent, CBurstObj* pPanelObj)
 BOOL CBurstPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_BURST_PANEL);
+    m_pTitle = CreateTitle(IDC_BURST_TITLE, IDS_BURST_PANEL);
     CreateTableWidgets();
-    m_pRateField = Field(kRateEdit);
-    m_pPhaseField = Field(kPhaseEdit);
-    m_pCountField = Field(kCountEdit);
-    m_pStateButton = Toggle(kStateButton);
-    m_pSlopeButton = Toggle(kSlopeButton);
+    m_pRateField = Field(IDC_BURST_RATE_EDIT);
+    m_pPhaseField = Field(IDC_BURST_PHASE_EDIT);
+    m_pCountField = Field(IDC_BURST_COUNT_EDIT);
+    m_pStateButton = Toggle(IDC_BURST_STATE_BUTTON);
+    m_pSlopeButton = Toggle(IDC_BURST_SLOPE_BUTTON);
     Refill();
     return TRUE;
 }

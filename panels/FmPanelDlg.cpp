@@ -2,68 +2,59 @@
 
 #include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 namespace {
-
-// Controls of template 117.
-constexpr UINT kTitle = 1064;
-constexpr UINT kFunctionList = 1077;
-constexpr UINT kNameEdit = 1078;
-constexpr UINT kNameSpin = 1079;
-constexpr UINT kDeviationEdit = 1080;
-constexpr UINT kDeviationSpin = 1081;
-constexpr UINT kFrequencySpin = 1082;
-constexpr UINT kFrequencyEdit = 1083;
-constexpr UINT kStateButton = 1084;
 
 SFP_BEGIN_TABLES
     const CPanelTables kFmTables = {
         .fields =
             {
                 {
-                    .editId = kFrequencyEdit,
-                    .spinId = kFrequencySpin,
+                    .editId = IDC_FM_FREQUENCY_EDIT,
+                    .spinId = IDC_FM_FREQUENCY_SPIN,
                     .unit = "Hz",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetFmFrequency, &CInstrument::SetFmFrequency>(),
                     .limits = {0.01, 10000},
-                    .afterEnter = {ReadBack(kFrequencyEdit)},
-                    .afterSpin = {ReadBack(kFrequencyEdit)},
+                    .afterEnter = {ReadBack(IDC_FM_FREQUENCY_EDIT)},
+                    .afterSpin = {ReadBack(IDC_FM_FREQUENCY_EDIT)},
                 },
                 {
-                    .editId = kDeviationEdit,
-                    .spinId = kDeviationSpin,
+                    .editId = IDC_FM_DEVIATION_EDIT,
+                    .spinId = IDC_FM_DEVIATION_SPIN,
                     .unit = "Hz",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetFmDeviation, &CInstrument::SetFmDeviation>(),
                     .limits = {0.01, 7500000},
-                    .afterEnter = {ReadBack(kDeviationEdit)},
-                    .afterSpin = {ReadBack(kDeviationEdit)},
+                    .afterEnter = {ReadBack(IDC_FM_DEVIATION_EDIT)},
+                    .afterSpin = {ReadBack(IDC_FM_DEVIATION_EDIT)},
                 },
             },
         .lists =
             {
-                {.comboId = kFunctionList,
+                {.comboId = IDC_FM_FUNCTION_LIST,
                  .access = Access<&CInstrument::GetFmFunction, &CInstrument::SetFmFunction>()},
             },
         .toggles =
             {
                 {
-                    .buttonId = kStateButton,
+                    .buttonId = IDC_FM_STATE_BUTTON,
                     .caption0 = IDS_OFF,
                     .caption1 = IDS_ON,
                     .access = Access<&CInstrument::GetFmState, &CInstrument::SetFmState>(),
                     // Switching FM on switches the other modes off; the instrument may
                     // also have changed the frequency and the deviation.
-                    .afterClick = {SyncModesStep(), ReadBack(kFrequencyEdit), ReadBack(kDeviationEdit),
-                                   ShowCached(kStateButton)},
+                    .afterClick = {SyncModesStep(), ReadBack(IDC_FM_FREQUENCY_EDIT), ReadBack(IDC_FM_DEVIATION_EDIT),
+                                   ShowCached(IDC_FM_STATE_BUTTON)},
                 },
             },
-        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-        .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kDeviationEdit),
-                   ShowCached(kStateButton), ShowCached(kNameEdit)},
-        .focusParkId = kTitle,
+        .nameEdits = {{.editId = IDC_FM_USER_NAME_EDIT, .spinId = IDC_FM_USER_NAME_SPIN}},
+        .refill = {ShowCached(IDC_FM_FUNCTION_LIST), ShowCached(IDC_FM_FREQUENCY_EDIT),
+                   ShowCached(IDC_FM_DEVIATION_EDIT), ShowCached(IDC_FM_STATE_BUTTON),
+                   ShowCached(IDC_FM_USER_NAME_EDIT)},
+        .focusParkId = IDC_FM_TITLE,
         .refillParksFocus = true,
     };
 SFP_END_TABLES
@@ -79,11 +70,11 @@ CFmPanelDlg::CFmPanelDlg(CWnd* pParent, CFreqObj* pPanelObj)
 BOOL CFmPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_FM_PANEL);
+    m_pTitle = CreateTitle(IDC_FM_TITLE, IDS_FM_PANEL);
     CreateTableWidgets();
-    m_pFreqField = Field(kFrequencyEdit);
-    m_pDeviationField = Field(kDeviationEdit);
-    m_pStateButton = Toggle(kStateButton);
+    m_pFreqField = Field(IDC_FM_FREQUENCY_EDIT);
+    m_pDeviationField = Field(IDC_FM_DEVIATION_EDIT);
+    m_pStateButton = Toggle(IDC_FM_STATE_BUTTON);
     Refill();
     return TRUE;
 }

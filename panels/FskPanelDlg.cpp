@@ -2,19 +2,10 @@
 
 #include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 namespace {
-
-// Controls of template 124.
-constexpr UINT kTitle = 1105;
-constexpr UINT kHopFrequencyEdit = 1106;
-constexpr UINT kHopRateEdit = 1107;
-constexpr UINT kHopRateSpin = 1108;
-constexpr UINT kHopFrequencySpin = 1109;
-constexpr UINT kFskSourceList = 1110;
-constexpr UINT kTriggerSourceList = 1111;
-constexpr UINT kStateButton = 1112;
 
 // The trigger-source list offers "External" and TTLT0..TTLT7 only: immediate,
 // external and bus (codes 0..2) all show as "External".
@@ -31,32 +22,33 @@ SFP_BEGIN_TABLES
         .fields =
             {
                 {
-                    .editId = kHopFrequencyEdit,
-                    .spinId = kHopFrequencySpin,
+                    .editId = IDC_FSK_HOP_FREQUENCY_EDIT,
+                    .spinId = IDC_FSK_HOP_FREQUENCY_SPIN,
                     .unit = "Hz",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetFskFrequency, &CInstrument::SetFskFrequency>(),
                     .limits = {0.01, 15000000},
-                    .afterEnter = {ReadBack(kHopFrequencyEdit)},
-                    .afterSpin = {ReadBack(kHopFrequencyEdit)},
+                    .afterEnter = {ReadBack(IDC_FSK_HOP_FREQUENCY_EDIT)},
+                    .afterSpin = {ReadBack(IDC_FSK_HOP_FREQUENCY_EDIT)},
                 },
                 {
-                    .editId = kHopRateEdit,
-                    .spinId = kHopRateSpin,
+                    .editId = IDC_FSK_HOP_RATE_EDIT,
+                    .spinId = IDC_FSK_HOP_RATE_SPIN,
                     .unit = "Hz",
                     .placeholder = 10,
                     .access = Access<&CInstrument::GetFskRate, &CInstrument::SetFskRate>(),
                     .limits = {0.01, 50000},
-                    .afterEnter = {ReadBack(kHopRateEdit)},
-                    .afterSpin = {ReadBack(kHopRateEdit)},
+                    .afterEnter = {ReadBack(IDC_FSK_HOP_RATE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_FSK_HOP_RATE_EDIT)},
                 },
             },
         // Neither list is read back after a change.
         .lists =
             {
-                {.comboId = kFskSourceList, .access = Access<&CInstrument::GetFskSource, &CInstrument::SetFskSource>()},
+                {.comboId = IDC_FSK_SOURCE_LIST,
+                 .access = Access<&CInstrument::GetFskSource, &CInstrument::SetFskSource>()},
                 {
-                    .comboId = kTriggerSourceList,
+                    .comboId = IDC_FSK_TRIGGER_SOURCE_LIST,
                     .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
                     .codeToIndex = TriggerCodeToIndex,
                     .indexToCode = TriggerIndexToCode,
@@ -65,17 +57,18 @@ SFP_BEGIN_TABLES
         .toggles =
             {
                 {
-                    .buttonId = kStateButton,
+                    .buttonId = IDC_FSK_STATE_BUTTON,
                     .caption0 = IDS_OFF,
                     .caption1 = IDS_ON,
                     .access = Access<&CInstrument::GetFskState, &CInstrument::SetFskState>(),
                     // Switching FSK on switches the other modes off.
-                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                    .afterClick = {SyncModesStep(), ShowCached(IDC_FSK_STATE_BUTTON)},
                 },
             },
-        .refill = {ShowCached(kFskSourceList), ShowCached(kTriggerSourceList), ShowCached(kHopFrequencyEdit),
-                   ShowCached(kHopRateEdit), ShowCached(kStateButton)},
-        .focusParkId = kTitle,
+        .refill = {ShowCached(IDC_FSK_SOURCE_LIST), ShowCached(IDC_FSK_TRIGGER_SOURCE_LIST),
+                   ShowCached(IDC_FSK_HOP_FREQUENCY_EDIT), ShowCached(IDC_FSK_HOP_RATE_EDIT),
+                   ShowCached(IDC_FSK_STATE_BUTTON)},
+        .focusParkId = IDC_FSK_TITLE,
         .refillParksFocus = true,
     };
 SFP_END_TABLES
@@ -91,11 +84,11 @@ CFskPanelDlg::CFskPanelDlg(CWnd* pParent, CFskObj* pPanelObj)
 BOOL CFskPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_FSK_PANEL);
+    m_pTitle = CreateTitle(IDC_FSK_TITLE, IDS_FSK_PANEL);
     CreateTableWidgets();
-    m_pHopFreqField = Field(kHopFrequencyEdit);
-    m_pHopRateField = Field(kHopRateEdit);
-    m_pStateButton = Toggle(kStateButton);
+    m_pHopFreqField = Field(IDC_FSK_HOP_FREQUENCY_EDIT);
+    m_pHopRateField = Field(IDC_FSK_HOP_RATE_EDIT);
+    m_pStateButton = Toggle(IDC_FSK_STATE_BUTTON);
     Refill();
     return TRUE;
 }

@@ -5,6 +5,7 @@
 #include "app/PanelObjects.h"
 #include "app/SfpApp.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "widgets/BitmapPicture.h"
 #include "widgets/IndicatorLamp.h"
@@ -13,32 +14,11 @@
 
 namespace {
 
-// Controls of template 103.
-constexpr UINT kLogoFrame = 1000;
-constexpr UINT kStandardLogo = 1001;
-constexpr UINT kMakerLogo = 1002;
-constexpr UINT kActiveLamp = 1004;
-constexpr UINT kLampFrame = 1006;
-constexpr UINT kAddressBox = 1011;
-constexpr UINT kBodyFrame = 1012;
-constexpr UINT kFunctionList = 1056;
-constexpr UINT kFrequencyEdit = 1057;
-constexpr UINT kFrequencySpin = 1058;
-constexpr UINT kAmplitudeSpin = 1059;
-constexpr UINT kAmplitudeEdit = 1060;
-constexpr UINT kOffsetSpin = 1061;
-constexpr UINT kOffsetEdit = 1062;
-constexpr UINT kLoadButton = 1063;
-constexpr UINT kDutyEdit = 1064;
-constexpr UINT kDutySpin = 1065;
-constexpr UINT kNameEdit = 1066;
-constexpr UINT kNameSpin = 1067;
-
 constexpr int kLightGrey = 6;
 constexpr int kTeal = 8;
 
 // The load toggle in state 1 is 50 ohms, in state 0 an open (infinite) load.
-bool FiftyOhms(CPanelDialog& dialog) { return dialog.ToggleState(kLoadButton) != 0; }
+bool FiftyOhms(CPanelDialog& dialog) { return dialog.ToggleState(IDC_MAIN_LOAD_BUTTON) != 0; }
 
 CLimits AmplitudeLimits(CPanelDialog& dialog) { return FiftyOhms(dialog) ? CLimits{0.05, 10} : CLimits{0.1, 20}; }
 
@@ -64,72 +44,75 @@ SFP_BEGIN_TABLES
         .fields =
             {
                 {
-                    .editId = kFrequencyEdit,
-                    .spinId = kFrequencySpin,
+                    .editId = IDC_MAIN_FREQUENCY_EDIT,
+                    .spinId = IDC_MAIN_FREQUENCY_SPIN,
                     .unit = "Hz",
                     .placeholder = 1000,
                     .access = Access<&CInstrument::GetFrequency, &CInstrument::SetFrequency>(),
                     .limits = {0.0001, 15000000},
-                    .afterEnter = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
-                    .afterSpin = {ReadBack(kFrequencyEdit), ReadBack(kDutyEdit)},
+                    .afterEnter = {ReadBack(IDC_MAIN_FREQUENCY_EDIT), ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_MAIN_FREQUENCY_EDIT), ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
                 },
                 {
-                    .editId = kAmplitudeEdit,
-                    .spinId = kAmplitudeSpin,
+                    .editId = IDC_MAIN_AMPLITUDE_EDIT,
+                    .spinId = IDC_MAIN_AMPLITUDE_SPIN,
                     .unit = "Vpp",
                     .placeholder = 0.1,
                     .access = Access<&CInstrument::GetAmplitude, &CInstrument::SetAmplitude>(),
                     .dynamicLimits = AmplitudeLimits,
-                    .afterEnter = {ReadBack(kAmplitudeEdit)},
-                    .afterSpin = {ReadBack(kAmplitudeEdit), ReadBack(kOffsetEdit)},
+                    .afterEnter = {ReadBack(IDC_MAIN_AMPLITUDE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_MAIN_AMPLITUDE_EDIT), ReadBack(IDC_MAIN_OFFSET_EDIT)},
                 },
                 {
-                    .editId = kOffsetEdit,
-                    .spinId = kOffsetSpin,
+                    .editId = IDC_MAIN_OFFSET_EDIT,
+                    .spinId = IDC_MAIN_OFFSET_SPIN,
                     .unit = "V",
                     .placeholder = 0,
                     .access = Access<&CInstrument::GetOffset, &CInstrument::SetOffset>(),
                     .dynamicLimits = OffsetLimits,
                     .step = SpinStep::Custom,
                     .customStep = OffsetStep,
-                    .afterEnter = {ReadBack(kOffsetEdit)},
-                    .afterSpin = {ReadBack(kOffsetEdit)},
+                    .afterEnter = {ReadBack(IDC_MAIN_OFFSET_EDIT)},
+                    .afterSpin = {ReadBack(IDC_MAIN_OFFSET_EDIT)},
                 },
                 {
-                    .editId = kDutyEdit,
-                    .spinId = kDutySpin,
+                    .editId = IDC_MAIN_DUTY_CYCLE_EDIT,
+                    .spinId = IDC_MAIN_DUTY_CYCLE_SPIN,
                     .unit = "%",
                     .placeholder = 50,
                     .access = Access<&CInstrument::GetDutyCycle, &CInstrument::SetDutyCycle>(),
                     .limits = {20, 80},
                     .step = SpinStep::Unit,
-                    .afterEnter = {ReadBack(kDutyEdit)},
-                    .afterSpin = {ReadBack(kDutyEdit)},
+                    .afterEnter = {ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
+                    .afterSpin = {ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
                 },
             },
         .lists =
             {
                 {
-                    .comboId = kFunctionList,
+                    .comboId = IDC_MAIN_FUNCTION_LIST,
                     .access = Access<&CInstrument::GetFunction, &CInstrument::SetFunction>(),
-                    .afterSelect = {ReadBack(kFrequencyEdit), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit),
-                                    ReadBack(kDutyEdit)},
+                    .afterSelect = {ReadBack(IDC_MAIN_FREQUENCY_EDIT), ReadBack(IDC_MAIN_OFFSET_EDIT),
+                                    ReadBack(IDC_MAIN_AMPLITUDE_EDIT), ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
                 },
             },
         .toggles =
             {
                 {
-                    .buttonId = kLoadButton,
+                    .buttonId = IDC_MAIN_LOAD_BUTTON,
                     .caption0 = IDS_LOAD_INFINITY,
                     .caption1 = IDS_LOAD_50_OHMS,
                     .access = Access<&CInstrument::GetOutputLoad, &CInstrument::SetOutputLoad>(),
-                    .afterClick = {ReadBack(kLoadButton), ReadBack(kOffsetEdit), ReadBack(kAmplitudeEdit)},
+                    .afterClick = {ReadBack(IDC_MAIN_LOAD_BUTTON), ReadBack(IDC_MAIN_OFFSET_EDIT),
+                                   ReadBack(IDC_MAIN_AMPLITUDE_EDIT)},
                 },
             },
-        .nameEdits = {{.editId = kNameEdit, .spinId = kNameSpin}},
-        .refill = {ShowCached(kFunctionList), ShowCached(kFrequencyEdit), ShowCached(kAmplitudeEdit),
-                   ShowCached(kOffsetEdit), ShowCached(kDutyEdit), ShowCached(kLoadButton), ShowCached(kNameEdit)},
-        .focusParkId = kBodyFrame,
+        .nameEdits = {{.editId = IDC_MAIN_USER_NAME_EDIT, .spinId = IDC_MAIN_USER_NAME_SPIN}},
+        .refill = {ShowCached(IDC_MAIN_FUNCTION_LIST), ShowCached(IDC_MAIN_FREQUENCY_EDIT),
+                   ShowCached(IDC_MAIN_AMPLITUDE_EDIT), ShowCached(IDC_MAIN_OFFSET_EDIT),
+                   ShowCached(IDC_MAIN_DUTY_CYCLE_EDIT), ShowCached(IDC_MAIN_LOAD_BUTTON),
+                   ShowCached(IDC_MAIN_USER_NAME_EDIT)},
+        .focusParkId = IDC_MAIN_BODY_FRAME,
         .refillParksFocus = false,
         .paintsDarkBackground = true,
     };
@@ -161,22 +144,22 @@ BOOL CMainPanelDlg::OnInitDialog()
     CPanelDialog::OnInitDialog();
     m_crLogoFrame = GetPanelColor(kTeal);
     m_pActiveLamp = Own(new CIndicatorLamp(GetSfpApp()->m_crLiveColor, RGB(192, 192, 192)));
-    m_pActiveLamp->SubclassDlgItem(kActiveLamp, this);
-    m_pLogoFrame = CreateBox(kLogoFrame, m_crLogoFrame, true);
-    m_pLampFrame = CreateBox(kLampFrame, GetPanelColor(kLightGrey), false);
+    m_pActiveLamp->SubclassDlgItem(IDC_MAIN_ACTIVE_LAMP, this);
+    m_pLogoFrame = CreateBox(IDC_MAIN_LOGO_FRAME, m_crLogoFrame, true);
+    m_pLampFrame = CreateBox(IDC_MAIN_LAMP_FRAME, GetPanelColor(kLightGrey), false);
     m_pMakerLogo = Own(new CBitmapPicture(IDB_MAKER_LOGO));
-    m_pMakerLogo->SubclassDlgItem(kMakerLogo, this);
+    m_pMakerLogo->SubclassDlgItem(IDC_MAIN_MAKER_LOGO, this);
     m_pStandardLogo = Own(new CBitmapPicture(IDB_STANDARD_LOGO));
-    m_pStandardLogo->SubclassDlgItem(kStandardLogo, this);
-    m_pAddressBox = CreateBox(kAddressBox, GetPanelColor(0), false);
+    m_pStandardLogo->SubclassDlgItem(IDC_MAIN_STANDARD_LOGO, this);
+    m_pAddressBox = CreateBox(IDC_MAIN_ADDRESS_BOX, GetPanelColor(0), false);
     ShowAddress();
-    m_pBodyFrame = CreateBox(kBodyFrame, GetPanelColor(kLightGrey), true);
+    m_pBodyFrame = CreateBox(IDC_MAIN_BODY_FRAME, GetPanelColor(kLightGrey), true);
     CreateTableWidgets();
-    m_pFrequencyField = Field(kFrequencyEdit);
-    m_pAmplitudeField = Field(kAmplitudeEdit);
-    m_pOffsetField = Field(kOffsetEdit);
-    m_pDutyField = Field(kDutyEdit);
-    m_pLoadButton = Toggle(kLoadButton);
+    m_pFrequencyField = Field(IDC_MAIN_FREQUENCY_EDIT);
+    m_pAmplitudeField = Field(IDC_MAIN_AMPLITUDE_EDIT);
+    m_pOffsetField = Field(IDC_MAIN_OFFSET_EDIT);
+    m_pDutyField = Field(IDC_MAIN_DUTY_CYCLE_EDIT);
+    m_pLoadButton = Toggle(IDC_MAIN_LOAD_BUTTON);
     Refill();
     return TRUE;
 }

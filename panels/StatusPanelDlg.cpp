@@ -7,25 +7,13 @@
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
 #include "instrument/ReportInstrumentError.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "widgets/PanelColor.h"
 #include "widgets/PanelTitle.h"
 #include "widgets/ReadoutButton.h"
 
 namespace {
-
-// Controls of template 106.
-constexpr UINT kReadErrorQueue = 1015;
-constexpr UINT kErrorNumber = 1016;
-constexpr UINT kErrorMessage = 1017;
-constexpr UINT kTitle = 1018;
-constexpr UINT kStatusByte = 1022;
-constexpr UINT kQueryOpc = 1023;
-constexpr UINT kStatusFrame = 1024;
-constexpr UINT kClearStatus = 1025;
-constexpr UINT kErrorFrame = 1026;
-constexpr UINT kPhaseLock = 1027;
-constexpr UINT kOpcFrame = 1049;
 
 constexpr int kWhite = 0;
 constexpr int kBlack = 1;
@@ -57,11 +45,11 @@ void Reported(Step&& step)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CStatusPanelDlg, CPanelDialog)
-    ON_BN_CLICKED(kReadErrorQueue, OnReadErrorQueue)
-    ON_BN_CLICKED(kStatusByte, OnStatusByte)
-    ON_BN_CLICKED(kQueryOpc, OnQueryOpc)
-    ON_BN_CLICKED(kClearStatus, OnClearStatus)
-    ON_BN_CLICKED(kPhaseLock, OnPhaseLock)
+    ON_BN_CLICKED(IDC_STATUS_READ_ERROR_QUEUE, OnReadErrorQueue)
+    ON_BN_CLICKED(IDC_STATUS_STATUS_BYTE, OnStatusByte)
+    ON_BN_CLICKED(IDC_STATUS_QUERY_OPC, OnQueryOpc)
+    ON_BN_CLICKED(IDC_STATUS_CLEAR_STATUS, OnClearStatus)
+    ON_BN_CLICKED(IDC_STATUS_PHASE_LOCK, OnPhaseLock)
 END_MESSAGE_MAP()
 
 CStatusPanelDlg::CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj)
@@ -73,18 +61,18 @@ CStatusPanelDlg::CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj)
 BOOL CStatusPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_STATUS_PANEL);
-    m_pErrorFrame = CreateBox(kErrorFrame, GetPanelColor(kLightGrey), true);
-    m_pStatusFrame = CreateBox(kStatusFrame, GetPanelColor(kLightGrey), true);
-    m_pOpcFrame = CreateBox(kOpcFrame, GetPanelColor(kLightGrey), true);
-    m_pErrorNumber = CreateBox(kErrorNumber, GetPanelColor(kWhite), false);
-    m_pErrorMessage = CreateBox(kErrorMessage, GetPanelColor(kWhite), false);
+    m_pTitle = CreateTitle(IDC_STATUS_TITLE, IDS_STATUS_PANEL);
+    m_pErrorFrame = CreateBox(IDC_STATUS_ERROR_FRAME, GetPanelColor(kLightGrey), true);
+    m_pStatusFrame = CreateBox(IDC_STATUS_STATUS_FRAME, GetPanelColor(kLightGrey), true);
+    m_pOpcFrame = CreateBox(IDC_STATUS_OPC_FRAME, GetPanelColor(kLightGrey), true);
+    m_pErrorNumber = CreateBox(IDC_STATUS_ERROR_NUMBER, GetPanelColor(kWhite), false);
+    m_pErrorMessage = CreateBox(IDC_STATUS_ERROR_MESSAGE, GetPanelColor(kWhite), false);
     const COLORREF white = GetPanelColor(kWhite);
     const COLORREF black = GetPanelColor(kBlack);
     m_pStatusByte = Own(new CReadoutButton(white, black, GetPanelColor(kShadow), GetPanelColor(kHighlight)));
-    m_pStatusByte->SubclassDlgItem(kStatusByte, this);
+    m_pStatusByte->SubclassDlgItem(IDC_STATUS_STATUS_BYTE, this);
     m_pPhaseLock = Own(new CReadoutButton(white, black, GetPanelColor(kShadow), GetPanelColor(kHighlight)));
-    m_pPhaseLock->SubclassDlgItem(kPhaseLock, this);
+    m_pPhaseLock->SubclassDlgItem(IDC_STATUS_PHASE_LOCK, this);
     Refill();
     return TRUE;
 }

@@ -2,23 +2,10 @@
 
 #include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
 namespace {
-
-// Controls of template 119.
-constexpr UINT kTitle = 1065;
-constexpr UINT kStartEdit = 1085;
-constexpr UINT kStartSpin = 1086;
-constexpr UINT kStopEdit = 1087;
-constexpr UINT kStopSpin = 1088;
-constexpr UINT kTimeSpin = 1089;
-constexpr UINT kTimeEdit = 1090;
-constexpr UINT kSpacingList = 1091;
-constexpr UINT kStateButton = 1093;
-constexpr UINT kTriggerSourceList = 1094;
-constexpr UINT kSlopeButton = 1113;
-constexpr UINT kTriggerButton = 1114;
 
 // Start and stop are limited each on its own: a start above the stop is sent as it is.
 constexpr CLimits kFrequencyLimits = {0.01, 15000000};
@@ -28,43 +15,43 @@ SFP_BEGIN_TABLES
         .fields =
             {
                 {
-                    .editId = kStartEdit,
-                    .spinId = kStartSpin,
+                    .editId = IDC_SWEEP_START_EDIT,
+                    .spinId = IDC_SWEEP_START_SPIN,
                     .unit = "Hz",
                     .placeholder = 100,
                     .access = Access<&CInstrument::GetStartFrequency, &CInstrument::SetStartFrequency>(),
                     .limits = kFrequencyLimits,
-                    .afterEnter = {ReadBack(kStartEdit)},
-                    .afterSpin = {ReadBack(kStartEdit)},
+                    .afterEnter = {ReadBack(IDC_SWEEP_START_EDIT)},
+                    .afterSpin = {ReadBack(IDC_SWEEP_START_EDIT)},
                 },
                 {
-                    .editId = kStopEdit,
-                    .spinId = kStopSpin,
+                    .editId = IDC_SWEEP_STOP_EDIT,
+                    .spinId = IDC_SWEEP_STOP_SPIN,
                     .unit = "Hz",
                     .placeholder = 1000,
                     .access = Access<&CInstrument::GetStopFrequency, &CInstrument::SetStopFrequency>(),
                     .limits = kFrequencyLimits,
-                    .afterEnter = {ReadBack(kStopEdit)},
-                    .afterSpin = {ReadBack(kStopEdit)},
+                    .afterEnter = {ReadBack(IDC_SWEEP_STOP_EDIT)},
+                    .afterSpin = {ReadBack(IDC_SWEEP_STOP_EDIT)},
                 },
                 {
-                    .editId = kTimeEdit,
-                    .spinId = kTimeSpin,
+                    .editId = IDC_SWEEP_TIME_EDIT,
+                    .spinId = IDC_SWEEP_TIME_SPIN,
                     .unit = "S",
                     .placeholder = 1,
                     .access = Access<&CInstrument::GetSweepTime, &CInstrument::SetSweepTime>(),
                     .limits = {0.001, 500},
-                    .afterEnter = {ReadBack(kTimeEdit)},
-                    .afterSpin = {ReadBack(kTimeEdit)},
+                    .afterEnter = {ReadBack(IDC_SWEEP_TIME_EDIT)},
+                    .afterSpin = {ReadBack(IDC_SWEEP_TIME_EDIT)},
                 },
             },
         // Neither list is read back after a change.
         .lists =
             {
-                {.comboId = kSpacingList,
+                {.comboId = IDC_SWEEP_SPACING_LIST,
                  .access = Access<&CInstrument::GetSweepSpacing, &CInstrument::SetSweepSpacing>()},
                 {
-                    .comboId = kTriggerSourceList,
+                    .comboId = IDC_SWEEP_TRIGGER_SOURCE_LIST,
                     .access = Access<&CInstrument::GetTriggerSource, &CInstrument::SetTriggerSource>(),
                 },
             },
@@ -72,28 +59,29 @@ SFP_BEGIN_TABLES
         .toggles =
             {
                 {
-                    .buttonId = kStateButton,
+                    .buttonId = IDC_SWEEP_STATE_BUTTON,
                     .caption0 = IDS_OFF,
                     .caption1 = IDS_ON,
                     .access = Access<&CInstrument::GetSweepState, &CInstrument::SetSweepState>(),
                     // Switching the sweep on switches the other modes off.
-                    .afterClick = {SyncModesStep(), ShowCached(kStateButton)},
+                    .afterClick = {SyncModesStep(), ShowCached(IDC_SWEEP_STATE_BUTTON)},
                 },
                 {
-                    .buttonId = kSlopeButton,
+                    .buttonId = IDC_SWEEP_SLOPE_BUTTON,
                     .caption0 = IDS_SLOPE_INVERTED,
                     .caption1 = IDS_SLOPE_NORMAL,
                     .access = Access<&CInstrument::GetTriggerSlope, &CInstrument::SetTriggerSlope>(),
-                    .afterClick = {ReadBack(kSlopeButton)},
+                    .afterClick = {ReadBack(IDC_SWEEP_SLOPE_BUTTON)},
                 },
             },
         .commands =
             {
-                {.buttonId = kTriggerButton, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
+                {.buttonId = IDC_SWEEP_TRIGGER_BUTTON, .call = [](CInstrument& instrument) { instrument.Trigger(); }},
             },
-        .refill = {ShowCached(kSpacingList), ShowCached(kTriggerSourceList), ShowCached(kStartEdit),
-                   ShowCached(kStopEdit), ShowCached(kTimeEdit), ShowCached(kStateButton), ShowCached(kSlopeButton)},
-        .focusParkId = kTitle,
+        .refill = {ShowCached(IDC_SWEEP_SPACING_LIST), ShowCached(IDC_SWEEP_TRIGGER_SOURCE_LIST),
+                   ShowCached(IDC_SWEEP_START_EDIT), ShowCached(IDC_SWEEP_STOP_EDIT), ShowCached(IDC_SWEEP_TIME_EDIT),
+                   ShowCached(IDC_SWEEP_STATE_BUTTON), ShowCached(IDC_SWEEP_SLOPE_BUTTON)},
+        .focusParkId = IDC_SWEEP_TITLE,
         .refillParksFocus = true,
     };
 SFP_END_TABLES
@@ -109,13 +97,13 @@ CSweepPanelDlg::CSweepPanelDlg(CWnd* pParent, CSweepObj* pPanelObj)
 BOOL CSweepPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
-    m_pTitle = CreateTitle(kTitle, IDS_SWEEP_PANEL);
+    m_pTitle = CreateTitle(IDC_SWEEP_TITLE, IDS_SWEEP_PANEL);
     CreateTableWidgets();
-    m_pStartField = Field(kStartEdit);
-    m_pStopField = Field(kStopEdit);
-    m_pTimeField = Field(kTimeEdit);
-    m_pStateButton = Toggle(kStateButton);
-    m_pSlopeButton = Toggle(kSlopeButton);
+    m_pStartField = Field(IDC_SWEEP_START_EDIT);
+    m_pStopField = Field(IDC_SWEEP_STOP_EDIT);
+    m_pTimeField = Field(IDC_SWEEP_TIME_EDIT);
+    m_pStateButton = Toggle(IDC_SWEEP_STATE_BUTTON);
+    m_pSlopeButton = Toggle(IDC_SWEEP_SLOPE_BUTTON);
     Refill();
     return TRUE;
 }

@@ -1,5 +1,5 @@
 // Numbers of the program's resources: string-table entries, dialog templates,
-// the menu, bitmaps and the icon.
+// the menu, bitmaps and the icon (the templates' controls: ControlIds.h).
 #ifndef SFP_RESOURCES_RESOURCEIDS_H
 #define SFP_RESOURCES_RESOURCEIDS_H
 
@@ -49,9 +49,6 @@ constexpr unsigned IDD_FM_PANEL = 117;
 constexpr unsigned IDD_BURST_PANEL = 118;
 constexpr unsigned IDD_SWEEP_PANEL = 119;
 constexpr unsigned IDD_FSK_PANEL = 124;
-
-// Controls of the About box other than OK.
-constexpr int IDC_ABOUT_ICON = 1003; // the application icon
 
 // Menu, icon and bitmaps.
 constexpr unsigned IDR_MAINFRAME = 102; // the main window's menu

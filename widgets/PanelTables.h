@@ -8,11 +8,12 @@
 //
 //   SFP_BEGIN_TABLES
 //   const CPanelTables kTables = {.fields = {{
-//       .editId = 1057, .spinId = 1058, .unit = "Hz", .placeholder = 1000,
+//       .editId = IDC_MAIN_FREQUENCY_EDIT, .spinId = IDC_MAIN_FREQUENCY_SPIN,
+//       .unit = "Hz", .placeholder = 1000,
 //       .access = Access<&CInstrument::GetFrequency, &CInstrument::SetFrequency>(),
 //       .limits = {0.0001, 15000000},
-//       .afterEnter = {ReadBack(1057), ReadBack(1064)},
-//       .afterSpin = {ReadBack(1057), ReadBack(1064)},
+//       .afterEnter = {ReadBack(IDC_MAIN_FREQUENCY_EDIT), ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
+//       .afterSpin = {ReadBack(IDC_MAIN_FREQUENCY_EDIT), ReadBack(IDC_MAIN_DUTY_CYCLE_EDIT)},
 //   }}, ...};
 //   SFP_END_TABLES
 #ifndef SFP_WIDGETS_PANELTABLES_H

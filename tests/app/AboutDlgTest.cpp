@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "classlib/CWnd.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixture.h"
 

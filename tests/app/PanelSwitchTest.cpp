@@ -6,6 +6,7 @@
 
 #include "app/Panel.h"
 #include "classlib/Resources.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "tests/app/ShellFixture.h"
 #include "widgets/PanelDialog.h"
@@ -116,7 +117,7 @@ TEST_F(PanelSwitch, BusyInstrumentRefusesTheSwitchAndLeavesThePanel)
 TEST_F(PanelSwitch, ResetAndSyncRefillTheShownPanel)
 {
     Start();
-    const HWND frequency = driver.FindControl(1057);
+    const HWND frequency = driver.FindControl(IDC_MAIN_FREQUENCY_EDIT);
     ASSERT_NE(frequency, nullptr);
     instrument->SetFrequency(2.2e6);
     driver.ChooseMenu(ID_SYSTEM_SYNC);

@@ -7,6 +7,7 @@
 
 #include "classlib/testing/TestDriver.h"
 #include "connection/SelectInstrumentDlg.h"
+#include "resources/ControlIds.h"
 #include "resources/SfpResources.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_P(SelectInstrumentDlgTest, ListsTheCandidatesAndReturnsTheChoice)
     std::vector<std::string> entries;
     int preselected = -2;
     driver.OnModalDialog([&](HWND dialog) {
-        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId, dialog);
+        HWND list = driver.FindControl(IDC_SELECT_INSTRUMENT_LIST, dialog);
         ASSERT_NE(list, nullptr);
         entries = driver.ListEntries(list);
         preselected = driver.ListSelection(list);

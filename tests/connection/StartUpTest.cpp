@@ -15,6 +15,7 @@
 #include "classlib/testing/TestDriver.h"
 #include "connection/SelectInstrumentDlg.h"
 #include "instrument/DriverInstrument.h"
+#include "resources/ControlIds.h"
 #include "resources/SfpResources.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(StartUpTest, TwoBehindGpibVxiBringUpTheSelectInstrumentDialog)
     std::vector<std::string> entries;
     bool mainWindowHidden = false;
     driver.OnModalDialog([&](HWND dialog) {
-        HWND list = driver.FindControl(CSelectInstrumentDlg::kListId, dialog);
+        HWND list = driver.FindControl(IDC_SELECT_INSTRUMENT_LIST, dialog);
         ASSERT_NE(list, nullptr);
         entries = driver.ListEntries(list);
         mainWindowHidden = driver.MainWindow() != nullptr && !driver.IsVisible(driver.MainWindow()->m_hWnd);

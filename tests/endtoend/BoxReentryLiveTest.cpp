@@ -43,7 +43,7 @@ public:
     }
 
     HWND BurstPanel() const { return driver.FindDialog(IDD_BURST_PANEL); }
-    HWND TriggerButton() const { return driver.FindControl(burst::kTrigger, BurstPanel()); }
+    HWND TriggerButton() const { return driver.FindControl(IDC_BURST_TRIGGER_BUTTON, BurstPanel()); }
     HWND MainWindow() const { return driver.MainWindow() != nullptr ? driver.MainWindow()->m_hWnd : nullptr; }
 
     // Presses "Send BUS Trigger"; `insideBox` runs from inside the first box's loop.

@@ -75,13 +75,13 @@ std::string LiveProgramFixture::Text(int id) const { return driver.WindowText(It
 
 std::string LiveProgramFixture::AddressText() const
 {
-    auto* box = dynamic_cast<CPanelTitle*>(CWnd::FromHandlePermanent(Item(mainpanel::kAddressBox)));
+    auto* box = dynamic_cast<CPanelTitle*>(CWnd::FromHandlePermanent(Item(IDC_MAIN_ADDRESS_BOX)));
     return box != nullptr ? box->GetText() : "(no address box)";
 }
 
 COLORREF LiveProgramFixture::LampCentre() const
 {
-    const HWND lamp = Item(mainpanel::kActiveLamp);
+    const HWND lamp = Item(IDC_MAIN_ACTIVE_LAMP);
     const RECT area = driver.ClientRect(lamp);
     return driver.PixelAt(lamp, (area.right - area.left) / 2, (area.bottom - area.top) / 2);
 }
@@ -89,7 +89,7 @@ COLORREF LiveProgramFixture::LampCentre() const
 int LiveProgramFixture::LoadToggleState() const
 {
     auto* panel = dynamic_cast<CPanelDialog*>(CWnd::FromHandlePermanent(MainPanel()));
-    return panel != nullptr ? panel->ToggleState(mainpanel::kLoad) : -1;
+    return panel != nullptr ? panel->ToggleState(IDC_MAIN_LOAD_BUTTON) : -1;
 }
 
 void LiveProgramFixture::Commit(int id, const std::string& text)

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "PanelControlIds.h"
 #include "app/SfpApp.h"
 #include "classlib/testing/TestDriver.h"
+#include "resources/ControlIds.h"
 
 constexpr COLORREF kLiveGreen = RGB(0, 255, 0);
 

@@ -14,9 +14,8 @@
 
 namespace {
 
-using namespace mainpanel;
-
 const std::string kResource = "GPIB-VXI0::24::INSTR";
+constexpr int kRampIndex = 3; // "Ramp" in the function list
 
 std::string Sent(const std::string& message) { return kResource + " > " + message; }
 
@@ -53,7 +52,7 @@ public:
         ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     }
 
-    void ChooseFunction(int index) { driver.ChooseListEntry(Item(kFunctionList), index); }
+    void ChooseFunction(int index) { driver.ChooseListEntry(Item(IDC_MAIN_FUNCTION_LIST), index); }
 };
 
 TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstrumentsReadBack)
@@ -61,7 +60,7 @@ TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstru
     ASSERT_NO_FATAL_FAILURE(StartLive());
     MarkLog();
 
-    Commit(kFrequency, "2.2 M");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
 
     // The command and a serial poll for the error bit, then the two read-backs.
     EXPECT_EQ(LogSinceMark(), (Lines{
@@ -74,8 +73,8 @@ TEST_F(MainPanelLiveTest, EnterInTheFrequencyFieldSendsTheValueAndShowsTheInstru
                                   Read("+5.00000000000000E+01"),
                                   Read("[stb 0]"),
                               }));
-    EXPECT_EQ(Text(kFrequency), "2.2 MHz");
-    EXPECT_EQ(Text(kDuty), "50 %");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2.2 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_DUTY_CYCLE_EDIT), "50 %");
     EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
@@ -91,7 +90,7 @@ TEST_F(MainPanelLiveTest, TheConfigurationOfMakeRunShowsTheMainPanelLive)
     EXPECT_EQ(AddressText(), "Slot 3 GPIB-VXI0::24");
     EXPECT_EQ(app.m_crLiveColor, kLiveGreen);
     EXPECT_EQ(LampCentre(), kLiveGreen);
-    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
 }
 
 // The instrument holds an error from another program, so the start-up Sync finds
@@ -158,27 +157,27 @@ Lines Refused(const std::string& command, const std::string& error)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, InstrumentErrorTest,
-    ::testing::Values(InstrumentErrorCase{"RampAboveItsFrequencyLimit",
-                                          [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
-                                          [](MainPanelLiveTest& t) { t.Commit(kFrequency, "200 k"); },
-                                          Refused("FREQ 2e+05", R"(-221,"Settings conflict")"),
-                                          "Instrument reports error: -221  Settings conflict", kFrequency, "1 kHz"},
-                      // The instrument takes the waveform and lowers the frequency to its limit.
-                      InstrumentErrorCase{"RampChosenAtAFrequencyTooHighForIt",
-                                          [](MainPanelLiveTest& t) { t.Commit(kFrequency, "2.2 M"); },
-                                          [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
-                                          Refused("FUNC RAMP", R"(-221,"Settings conflict")"),
-                                          "Instrument reports error: -221  Settings conflict", kFrequency, "100 kHz"},
-                      // The panel still shows the open load (amplitude up to 20 Vpp) after another
-                      // program put the instrument back to 50 ohms (10 Vpp at most).
-                      InstrumentErrorCase{"AmplitudeBeyondTheLoadAnotherProgramSet",
-                                          [](MainPanelLiveTest& t) {
-                                              t.driver.Click(t.Item(kLoad));
-                                              SendFromAnotherSession("OUTP:LOAD 50");
-                                          },
-                                          [](MainPanelLiveTest& t) { t.Commit(kAmplitude, "15"); },
-                                          Refused("VOLT:UNIT VPP;:VOLT 15", R"(-222,"Data out of range")"),
-                                          "Instrument reports error: -222  Data out of range", kAmplitude, "100 mVpp"}),
+    ::testing::Values(
+        InstrumentErrorCase{"RampAboveItsFrequencyLimit", [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
+                            [](MainPanelLiveTest& t) { t.Commit(IDC_MAIN_FREQUENCY_EDIT, "200 k"); },
+                            Refused("FREQ 2e+05", R"(-221,"Settings conflict")"),
+                            "Instrument reports error: -221  Settings conflict", IDC_MAIN_FREQUENCY_EDIT, "1 kHz"},
+        // The instrument takes the waveform and lowers the frequency to its limit.
+        InstrumentErrorCase{"RampChosenAtAFrequencyTooHighForIt",
+                            [](MainPanelLiveTest& t) { t.Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M"); },
+                            [](MainPanelLiveTest& t) { t.ChooseFunction(kRampIndex); },
+                            Refused("FUNC RAMP", R"(-221,"Settings conflict")"),
+                            "Instrument reports error: -221  Settings conflict", IDC_MAIN_FREQUENCY_EDIT, "100 kHz"},
+        // The panel still shows the open load (amplitude up to 20 Vpp) after another
+        // program put the instrument back to 50 ohms (10 Vpp at most).
+        InstrumentErrorCase{"AmplitudeBeyondTheLoadAnotherProgramSet",
+                            [](MainPanelLiveTest& t) {
+                                t.driver.Click(t.Item(IDC_MAIN_LOAD_BUTTON));
+                                SendFromAnotherSession("OUTP:LOAD 50");
+                            },
+                            [](MainPanelLiveTest& t) { t.Commit(IDC_MAIN_AMPLITUDE_EDIT, "15"); },
+                            Refused("VOLT:UNIT VPP;:VOLT 15", R"(-222,"Data out of range")"),
+                            "Instrument reports error: -222  Data out of range", IDC_MAIN_AMPLITUDE_EDIT, "100 mVpp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Time-outs of the stand-in VISA, struck on the messages that begin with a prefix;
@@ -204,12 +203,12 @@ TEST_P(TimeOutTest, IsShownAsTimeOutAfterADeviceClearWithoutABeep)
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     MarkLog();
 
-    Commit(kFrequency, c.typed);
+    Commit(IDC_MAIN_FREQUENCY_EDIT, c.typed);
 
     ASSERT_EQ(BoxTexts(), Lines{"Time Out !"});
     EXPECT_FALSE(driver.MessageBoxes().front().beeped);
     EXPECT_EQ(LogSinceMark(), c.exchange);
-    EXPECT_EQ(Text(kFrequency), c.shown);
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), c.shown);
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-using namespace mainpanel;
-
 class SocketLiveTest : public LiveProgramFixture {
 public:
     // One server for the suite, outliving every program the tests start.
@@ -66,9 +64,9 @@ TEST_F(SocketLiveTest, TheMainPanelRunsLiveAndACommittedValueReachesTheServer)
     EXPECT_EQ(LampCentre(), kLiveGreen);
 
     MarkLog();
-    Commit(kFrequency, "2.2 M");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
 
-    EXPECT_EQ(Text(kFrequency), "2.2 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2.2 MHz");
     EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_EQ(AskServer("FREQ?"), "+2.20000000000000E+06");
     const auto log = LogSinceMark();
@@ -87,8 +85,8 @@ TEST_F(SocketLiveTest, TheStartUpShowsWhatTheServerHolds)
     ASSERT_TRUE(Start("/a " + m_resource));
 
     EXPECT_TRUE(driver.MessageBoxes().empty());
-    EXPECT_EQ(Text(kFrequency), "3.3 kHz");
-    EXPECT_EQ(Text(kDuty), "25 %");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "3.3 kHz");
+    EXPECT_EQ(Text(IDC_MAIN_DUTY_CYCLE_EDIT), "25 %");
 }
 
 // A stream fault on the read-back of a committed frequency (the start-up read the
@@ -110,7 +108,7 @@ TEST_P(StreamOutOfStepTest, IsReportedOnceAndTheNextExchangeIsInStep)
     ASSERT_TRUE(Start("/a " + m_resource));
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
 
-    Commit(kFrequency, "2.2 M");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
     EXPECT_EQ(BoxTexts(), c.boxes);
     driver.ClearMessageBoxes();
 
@@ -118,9 +116,9 @@ TEST_P(StreamOutOfStepTest, IsReportedOnceAndTheNextExchangeIsInStep)
 
     EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front();
     EXPECT_EQ(app.m_pInstrument->GetLastStatus(), VI_SUCCESS);
-    EXPECT_EQ(Text(kFrequency), "2.2 MHz");
-    EXPECT_EQ(Text(kDuty), "50 %");
-    EXPECT_EQ(Text(kAmplitude), "100 mVpp");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2.2 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_DUTY_CYCLE_EDIT), "50 %");
+    EXPECT_EQ(Text(IDC_MAIN_AMPLITUDE_EDIT), "100 mVpp");
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
@@ -147,7 +145,7 @@ TEST_F(SocketLiveTest, AClosedConnectionIsReportedAsLost)
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     own.Stop();
 
-    Commit(kFrequency, "2.2 M");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
 
     EXPECT_FALSE(driver.MessageBoxes().empty());
     EXPECT_EQ(app.m_pInstrument->GetLastStatus(), VI_ERROR_CONN_LOST);

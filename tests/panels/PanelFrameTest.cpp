@@ -5,13 +5,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "PanelControlIds.h"
 #include "PanelFixture.h"
 #include "panels/MainPanelDlg.h"
+#include "resources/ControlIds.h"
 
 namespace {
-
-using namespace mainpanel;
 
 class FrameTest : public PanelFixture {
 protected:
@@ -37,26 +35,30 @@ TEST_F(FrameTest, EnterLimitsTheTypedValueSendsItAndShowsTheReadBack)
         const char* shown;
     };
     const Case cases[] = {
-        {1, kFrequency, "2.2 M", {"SetFrequency(2.2e+06)", "GetFrequency(1)", "GetDutyCycle(1)"}, "2.2 MHz"},
-        {1, kFrequency, "20 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
-        {1, kFrequency, "15 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
-        {1, kFrequency, "abc", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
-        {1, kFrequency, "-5 k", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
-        {1, kAmplitude, "15", {"SetAmplitude(10)", "GetAmplitude(1)"}, "10 Vpp"},
-        {1, kAmplitude, "10 m", {"SetAmplitude(0.05)", "GetAmplitude(1)"}, "50 mVpp"},
-        {0, kAmplitude, "15", {"SetAmplitude(15)", "GetAmplitude(1)"}, "15 Vpp"},
-        {0, kAmplitude, "25", {"SetAmplitude(20)", "GetAmplitude(1)"}, "20 Vpp"},
-        {0, kAmplitude, "50 m", {"SetAmplitude(0.1)", "GetAmplitude(1)"}, "100 mVpp"},
-        {1, kOffset, "7", {"SetOffset(5)", "GetOffset(1)"}, "5 V"},
-        {1, kOffset, "-7", {"SetOffset(-5)", "GetOffset(1)"}, "-5 V"},
-        {1, kOffset, "abc", {"SetOffset(0)", "GetOffset(1)"}, "0 V"},
-        {0, kOffset, "7", {"SetOffset(7)", "GetOffset(1)"}, "7 V"},
-        {0, kOffset, "-12", {"SetOffset(-10)", "GetOffset(1)"}, "-10 V"},
-        {1, kDuty, "90", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
-        {1, kDuty, "20", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
-        {1, kDuty, "80.5", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
-        {1, kDuty, "19.9", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
-        {1, kDuty, "abc", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+        {1,
+         IDC_MAIN_FREQUENCY_EDIT,
+         "2.2 M",
+         {"SetFrequency(2.2e+06)", "GetFrequency(1)", "GetDutyCycle(1)"},
+         "2.2 MHz"},
+        {1, IDC_MAIN_FREQUENCY_EDIT, "20 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
+        {1, IDC_MAIN_FREQUENCY_EDIT, "15 M", {"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}, "15 MHz"},
+        {1, IDC_MAIN_FREQUENCY_EDIT, "abc", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
+        {1, IDC_MAIN_FREQUENCY_EDIT, "-5 k", {"SetFrequency(0.0001)", "GetFrequency(1)", "GetDutyCycle(1)"}, "100 uHz"},
+        {1, IDC_MAIN_AMPLITUDE_EDIT, "15", {"SetAmplitude(10)", "GetAmplitude(1)"}, "10 Vpp"},
+        {1, IDC_MAIN_AMPLITUDE_EDIT, "10 m", {"SetAmplitude(0.05)", "GetAmplitude(1)"}, "50 mVpp"},
+        {0, IDC_MAIN_AMPLITUDE_EDIT, "15", {"SetAmplitude(15)", "GetAmplitude(1)"}, "15 Vpp"},
+        {0, IDC_MAIN_AMPLITUDE_EDIT, "25", {"SetAmplitude(20)", "GetAmplitude(1)"}, "20 Vpp"},
+        {0, IDC_MAIN_AMPLITUDE_EDIT, "50 m", {"SetAmplitude(0.1)", "GetAmplitude(1)"}, "100 mVpp"},
+        {1, IDC_MAIN_OFFSET_EDIT, "7", {"SetOffset(5)", "GetOffset(1)"}, "5 V"},
+        {1, IDC_MAIN_OFFSET_EDIT, "-7", {"SetOffset(-5)", "GetOffset(1)"}, "-5 V"},
+        {1, IDC_MAIN_OFFSET_EDIT, "abc", {"SetOffset(0)", "GetOffset(1)"}, "0 V"},
+        {0, IDC_MAIN_OFFSET_EDIT, "7", {"SetOffset(7)", "GetOffset(1)"}, "7 V"},
+        {0, IDC_MAIN_OFFSET_EDIT, "-12", {"SetOffset(-10)", "GetOffset(1)"}, "-10 V"},
+        {1, IDC_MAIN_DUTY_CYCLE_EDIT, "90", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
+        {1, IDC_MAIN_DUTY_CYCLE_EDIT, "20", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+        {1, IDC_MAIN_DUTY_CYCLE_EDIT, "80.5", {"SetDutyCycle(80)", "GetDutyCycle(1)"}, "80 %"},
+        {1, IDC_MAIN_DUTY_CYCLE_EDIT, "19.9", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
+        {1, IDC_MAIN_DUTY_CYCLE_EDIT, "abc", {"SetDutyCycle(20)", "GetDutyCycle(1)"}, "20 %"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in " + std::to_string(c.edit) + (c.load ? " at 50 ohms" : " open"));
@@ -70,22 +72,22 @@ TEST_F(FrameTest, EnterLimitsTheTypedValueSendsItAndShowsTheReadBack)
 
 TEST_F(FrameTest, TheLimitsFollowTheLoadTheToggleShows)
 {
-    Commit(kAmplitude, "15");
+    Commit(IDC_MAIN_AMPLITUDE_EDIT, "15");
     EXPECT_EQ(Traffic()[0], "SetAmplitude(10)");
-    driver.Click(Item(kLoad)); // to "Infinity"
-    ASSERT_EQ(panel->ToggleState(kLoad), 0);
+    driver.Click(Item(IDC_MAIN_LOAD_BUTTON)); // to "Infinity"
+    ASSERT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 0);
     instrument->ClearCalls();
-    Commit(kAmplitude, "15");
+    Commit(IDC_MAIN_AMPLITUDE_EDIT, "15");
     EXPECT_EQ(Traffic()[0], "SetAmplitude(15)");
 }
 
 TEST_F(FrameTest, AFailedSendIsReportedOnceAndTheReadBackShowsTheInstrumentsValue)
 {
     instrument->Fail("SetFrequency", kApiFailureStatus);
-    Commit(kFrequency, "2 k");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2 k");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
     EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}));
-    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
@@ -93,10 +95,10 @@ TEST_F(FrameTest, AFailedReadBackKeepsTheTypedTextReportsAgainAndSkipsTheRestOfI
 {
     instrument->Fail("SetFrequency", kApiFailureStatus);
     instrument->Fail("GetFrequency", kApiFailureStatus);
-    Commit(kFrequency, "2 k");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2 k");
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure.", "API failure."}));
     EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)"}));
-    EXPECT_EQ(Text(kFrequency), "2 k");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2 k");
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
@@ -108,22 +110,22 @@ TEST_F(FrameTest, AReportIsShownUnderTheWaitCursorWhichEndsAfterIt)
         return IDOK;
     });
     instrument->Fail("SetDutyCycle", kApiFailureStatus);
-    Commit(kDuty, "60");
+    Commit(IDC_MAIN_DUTY_CYCLE_EDIT, "60");
     EXPECT_GT(depthDuringReport, 0);
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
 }
 
 TEST_F(FrameTest, HoldingASpinArrowStepsWithoutTrafficAndSendsOnceOnRelease)
 {
-    Commit(kFrequency, "9 M");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "9 M");
     instrument->ClearCalls();
-    const HWND spin = Item(kFrequencySpin);
+    const HWND spin = Item(IDC_MAIN_FREQUENCY_SPIN);
     driver.SpinPress(spin, true);
-    EXPECT_EQ(Text(kFrequency), "10 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "10 MHz");
     driver.SpinRepeat(spin, 1);
-    EXPECT_EQ(Text(kFrequency), "15 MHz"); // 20 MHz, limited
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "15 MHz"); // 20 MHz, limited
     driver.SpinRepeat(spin, 3);
-    EXPECT_EQ(Text(kFrequency), "15 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "15 MHz");
     EXPECT_TRUE(Traffic().empty());
     driver.SpinRelease(spin);
     EXPECT_EQ(Traffic(), (Calls{"SetFrequency(1.5e+07)", "GetFrequency(1)", "GetDutyCycle(1)"}));
@@ -132,23 +134,23 @@ TEST_F(FrameTest, HoldingASpinArrowStepsWithoutTrafficAndSendsOnceOnRelease)
 
 TEST_F(FrameTest, LineMessagesThatArriveWhileAReportIsOpenDoNotStep)
 {
-    const HWND spin = Item(kDutySpin);
+    const HWND spin = Item(IDC_MAIN_DUTY_CYCLE_SPIN);
     std::string shownDuringReport;
     int boxes = 0;
     driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
         if (++boxes == 1) {
             driver.SpinPress(spin, true);
             driver.SpinRepeat(spin, 2);
-            shownDuringReport = Text(kDuty);
+            shownDuringReport = Text(IDC_MAIN_DUTY_CYCLE_EDIT);
         }
         return IDOK;
     });
     instrument->Fail("SetDutyCycle", kApiFailureStatus);
     driver.SpinPress(spin, true);
-    ASSERT_EQ(Text(kDuty), "51 %");
+    ASSERT_EQ(Text(IDC_MAIN_DUTY_CYCLE_EDIT), "51 %");
     driver.SpinRelease(spin); // the send fails; the report's box opens
     EXPECT_EQ(shownDuringReport, "51 %");
-    EXPECT_EQ(Text(kDuty), "50 %"); // the read-back after the failed send
+    EXPECT_EQ(Text(IDC_MAIN_DUTY_CYCLE_EDIT), "50 %"); // the read-back after the failed send
     driver.SpinRelease(spin);
 }
 
@@ -165,32 +167,32 @@ TEST_F(FrameTest, WithAltEveryKindOfControlAsksTheInstrumentAndSendsNothing)
     instrument->Answer("GetOutputLoad", 0);
     const Case cases[] = {
         {"entering a numeric field",
-         [&] { driver.FocusControl(Item(kFrequency), true); },
+         [&] { driver.FocusControl(Item(IDC_MAIN_FREQUENCY_EDIT), true); },
          {"GetFrequency(1)"},
          [&] {
-             EXPECT_EQ(Text(kFrequency), "5 kHz");
-             EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+             EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "5 kHz");
+             EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_BODY_FRAME));
          }},
         {"entering the name edit",
-         [&] { driver.FocusControl(Item(kName), true); },
+         [&] { driver.FocusControl(Item(IDC_MAIN_USER_NAME_EDIT), true); },
          {"GetUserWaveform(1)"},
-         [&] { EXPECT_EQ(driver.Focus(), Item(kName)); }},
+         [&] { EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_USER_NAME_EDIT)); }},
         // Dropping the list down asks once, the choice once more.
         {"choosing in a list",
-         [&] { driver.ChooseListEntry(Item(kFunctionList), 6, true); },
+         [&] { driver.ChooseListEntry(Item(IDC_MAIN_FUNCTION_LIST), 6, true); },
          {"GetFunction(1)", "GetFunction(1)"},
          [&] {
-             EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2);
-             EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+             EXPECT_EQ(driver.ListSelection(Item(IDC_MAIN_FUNCTION_LIST)), 2);
+             EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_BODY_FRAME));
          }},
         {"opening a list",
-         [&] { driver.OpenList(Item(kFunctionList), true); },
+         [&] { driver.OpenList(Item(IDC_MAIN_FUNCTION_LIST), true); },
          {"GetFunction(1)"},
-         [&] { EXPECT_EQ(driver.ListSelection(Item(kFunctionList)), 2); }},
+         [&] { EXPECT_EQ(driver.ListSelection(Item(IDC_MAIN_FUNCTION_LIST)), 2); }},
         {"clicking a toggle",
-         [&] { driver.Click(Item(kLoad), true); },
+         [&] { driver.Click(Item(IDC_MAIN_LOAD_BUTTON), true); },
          {"GetOutputLoad(1)"},
-         [&] { EXPECT_EQ(panel->ToggleState(kLoad), 0); }},
+         [&] { EXPECT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,57 +207,57 @@ TEST_F(FrameTest, WithAltEveryKindOfControlAsksTheInstrumentAndSendsNothing)
 TEST_F(FrameTest, AFailedAltQueryOfAFieldIsReportedAndTheFocusStays)
 {
     instrument->Fail("GetFrequency", kApiFailureStatus);
-    driver.FocusControl(Item(kFrequency), true);
+    driver.FocusControl(Item(IDC_MAIN_FREQUENCY_EDIT), true);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
-    EXPECT_EQ(driver.Focus(), Item(kFrequency));
+    EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_FREQUENCY_EDIT));
 }
 
 TEST_F(FrameTest, AFailedAltQueryOfAToggleLeavesItReportingTheStateItShows)
 {
     instrument->Fail("GetOutputLoad", kApiFailureStatus);
-    driver.Click(Item(kLoad), true);
+    driver.Click(Item(IDC_MAIN_LOAD_BUTTON), true);
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
-    EXPECT_EQ(panel->ToggleState(kLoad), 1); // still "50 Ohms"
+    EXPECT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 1); // still "50 Ohms"
     instrument->ClearCalls();
-    Commit(kAmplitude, "15");
+    Commit(IDC_MAIN_AMPLITUDE_EDIT, "15");
     EXPECT_EQ(Traffic()[0], "SetAmplitude(10)"); // the 50 ohm limit
 }
 
 TEST_F(FrameTest, WithoutAltEnteringAControlOrOpeningAListSendsNothing)
 {
-    driver.FocusControl(Item(kFrequency));
-    driver.FocusControl(Item(kName));
-    driver.OpenList(Item(kFunctionList));
+    driver.FocusControl(Item(IDC_MAIN_FREQUENCY_EDIT));
+    driver.FocusControl(Item(IDC_MAIN_USER_NAME_EDIT));
+    driver.OpenList(Item(IDC_MAIN_FUNCTION_LIST));
     EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(FrameTest, LeavingAnEntryDropsWhatWasTyped)
 {
-    Type(kOffset, "5 V");
+    Type(IDC_MAIN_OFFSET_EDIT, "5 V");
     driver.Tab();
-    EXPECT_EQ(Text(kOffset), "0 V");
-    Type(kName, "MYWAVE");
+    EXPECT_EQ(Text(IDC_MAIN_OFFSET_EDIT), "0 V");
+    Type(IDC_MAIN_USER_NAME_EDIT, "MYWAVE");
     driver.Tab();
-    EXPECT_EQ(Text(kName), "SINC");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "SINC");
     EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(FrameTest, ABackgroundClickRevertsTheEntryAndParksTheFocus)
 {
-    Type(kFrequency, "3 k");
+    Type(IDC_MAIN_FREQUENCY_EDIT, "3 k");
     driver.ClickAt(panel->GetSafeHwnd(), POINT{1, 1});
-    EXPECT_EQ(Text(kFrequency), "1 kHz");
-    EXPECT_EQ(driver.Focus(), Item(kBodyFrame));
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_BODY_FRAME));
     EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(FrameTest, TheNameSpinCyclesWithoutTrafficAndCommitsOnRelease)
 {
-    const HWND spin = Item(kNameSpin);
+    const HWND spin = Item(IDC_MAIN_USER_NAME_SPIN);
     driver.SpinPress(spin, false);
-    EXPECT_EQ(Text(kName), "NEG_RAMP");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "NEG_RAMP");
     driver.SpinRepeat(spin, 1);
-    EXPECT_EQ(Text(kName), "EXP_RISE");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "EXP_RISE");
     EXPECT_TRUE(Traffic().empty());
     driver.SpinRelease(spin);
     EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(EXP_RISE)", "GetUserWaveform(1)"}));
@@ -263,40 +265,40 @@ TEST_F(FrameTest, TheNameSpinCyclesWithoutTrafficAndCommitsOnRelease)
     instrument->ClearCalls();
     driver.SpinPress(spin, true);
     driver.SpinRepeat(spin, 2);
-    EXPECT_EQ(Text(kName), "CARDIAC"); // EXP_RISE, NEG_RAMP, SINC, then round
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "CARDIAC"); // EXP_RISE, NEG_RAMP, SINC, then round
     driver.SpinRelease(spin);
     EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(CARDIAC)", "GetUserWaveform(1)"}));
 }
 
 TEST_F(FrameTest, EnterInTheNameEditSendsOnlyTheName)
 {
-    Commit(kName, "EXP_FALL");
+    Commit(IDC_MAIN_USER_NAME_EDIT, "EXP_FALL");
     EXPECT_EQ(Traffic(), (Calls{"SetUserWaveform(EXP_FALL)", "GetUserWaveform(1)"}));
-    EXPECT_EQ(Text(kName), "EXP_FALL");
-    EXPECT_EQ(Text(kFrequency), "1 kHz");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "EXP_FALL");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
 }
 
 TEST_F(FrameTest, TheNameEditTakesAtMostTwelveCharacters)
 {
-    driver.FocusControl(Item(kName));
-    driver.SetEditText(Item(kName), "");
-    driver.TypeText(Item(kName), "ABCDEFGHIJKLMNOP");
-    EXPECT_EQ(Text(kName), "ABCDEFGHIJKL");
+    driver.FocusControl(Item(IDC_MAIN_USER_NAME_EDIT));
+    driver.SetEditText(Item(IDC_MAIN_USER_NAME_EDIT), "");
+    driver.TypeText(Item(IDC_MAIN_USER_NAME_EDIT), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "ABCDEFGHIJKL");
 }
 
 TEST_F(FrameTest, ADoubleClickOnAToggleTogglesItTwiceAndSendsTwice)
 {
-    driver.DoubleClick(Item(kLoad));
+    driver.DoubleClick(Item(IDC_MAIN_LOAD_BUTTON));
     driver.ProcessEvents();
     const Calls traffic = Traffic();
     EXPECT_EQ(std::count(traffic.begin(), traffic.end(), "SetOutputLoad(0)"), 1);
     EXPECT_EQ(std::count(traffic.begin(), traffic.end(), "SetOutputLoad(1)"), 1);
-    EXPECT_EQ(panel->ToggleState(kLoad), 1);
+    EXPECT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 1);
 }
 
 TEST_F(FrameTest, EnterOutsideAnEntryDoesNothingAndNeverClosesThePanel)
 {
-    for (int id : {kFunctionList, kLoad, kBodyFrame}) {
+    for (int id : {IDC_MAIN_FUNCTION_LIST, IDC_MAIN_LOAD_BUTTON, IDC_MAIN_BODY_FRAME}) {
         SCOPED_TRACE(id);
         driver.FocusControl(Item(id));
         instrument->ClearCalls();
@@ -304,13 +306,13 @@ TEST_F(FrameTest, EnterOutsideAnEntryDoesNothingAndNeverClosesThePanel)
         EXPECT_TRUE(Traffic().empty());
         EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
     }
-    Commit(kFrequency, "2 k");
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2 k");
     EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
 }
 
 TEST_F(FrameTest, EscapeHidesThePanelAndSendsNothing)
 {
-    Type(kFrequency, "2 k");
+    Type(IDC_MAIN_FREQUENCY_EDIT, "2 k");
     driver.PressKey(VK_ESCAPE);
     EXPECT_FALSE(driver.IsVisible(panel->GetSafeHwnd()));
     EXPECT_TRUE(Traffic().empty());
@@ -322,14 +324,14 @@ TEST_F(FrameTest, ARefillShowsTheCacheAndSendsNothing)
     instrument->SetUserWaveform("CARDIAC");
     instrument->ClearCalls();
     panel->Refill();
-    EXPECT_EQ(Text(kFrequency), "2 MHz");
-    EXPECT_EQ(Text(kName), "CARDIAC");
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2 MHz");
+    EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "CARDIAC");
     EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(FrameTest, NumericEditsTakeTheColoursOfTheirFields)
 {
-    for (int id : {kFrequency, kAmplitude, kOffset, kDuty}) {
+    for (int id : {IDC_MAIN_FREQUENCY_EDIT, IDC_MAIN_AMPLITUDE_EDIT, IDC_MAIN_OFFSET_EDIT, IDC_MAIN_DUTY_CYCLE_EDIT}) {
         const CRect box = driver.ClientRect(Item(id));
         EXPECT_EQ(driver.PixelAt(Item(id), 2, box.Height() / 2), RGB(128, 128, 128)) << id;
     }

@@ -1,17 +1,15 @@
 // The Status panel: its placeholders, its five buttons on the simulated
 // instrument, the error queue entry by entry, and its failures (the busy case
 // of Read Error Queue shown in its read-outs).
-#include "PanelControlIds.h"
 #include "PanelFixture.h"
 #include "classlib/CWnd.h"
 #include "instrument/InstrumentStatus.h"
 #include "panels/StatusPanelDlg.h"
+#include "resources/ControlIds.h"
 #include "widgets/PanelTitle.h"
 #include "widgets/ReadoutButton.h"
 
 namespace {
-
-using namespace statuspanel;
 
 struct Readouts {
     std::string number, message, statusByte, phaseLock;
@@ -46,16 +44,17 @@ protected:
     }
     Readouts Shown() const
     {
-        return {Readout(kErrorNumber), Readout(kErrorMessage), Readout(kStatusByte), Readout(kPhaseLock)};
+        return {Readout(IDC_STATUS_ERROR_NUMBER), Readout(IDC_STATUS_ERROR_MESSAGE), Readout(IDC_STATUS_STATUS_BYTE),
+                Readout(IDC_STATUS_PHASE_LOCK)};
     }
 };
 
 TEST_F(StatusPanelTest, ItOpensWithPlaceholdersAndARefillPutsThemBack)
 {
     EXPECT_EQ(Shown(), kPlaceholders);
-    driver.Click(Item(kReadErrorQueue));
-    driver.Click(Item(kStatusByte));
-    driver.Click(Item(kPhaseLock));
+    driver.Click(Item(IDC_STATUS_READ_ERROR_QUEUE));
+    driver.Click(Item(IDC_STATUS_STATUS_BYTE));
+    driver.Click(Item(IDC_STATUS_PHASE_LOCK));
     ASSERT_NE(Shown(), kPlaceholders);
     instrument->ClearCalls();
     panel->Refill();
@@ -72,11 +71,11 @@ TEST_F(StatusPanelTest, EachButtonMakesItsOneRequestAndShowsTheAnswer)
     };
     // The simulated instrument's answers, one button after the other.
     const Case cases[] = {
-        {kQueryOpc, "QueryOpc()", kPlaceholders},
-        {kClearStatus, "ClearStatus()", kPlaceholders},
-        {kReadErrorQueue, "ErrorQuery()", {"0", "None", "*", "*"}},
-        {kStatusByte, "ReadStatusByte()", {"0", "None", "0", "*"}},
-        {kPhaseLock, "GetPhaseLockState()", {"0", "None", "0", "Unlocked"}},
+        {IDC_STATUS_QUERY_OPC, "QueryOpc()", kPlaceholders},
+        {IDC_STATUS_CLEAR_STATUS, "ClearStatus()", kPlaceholders},
+        {IDC_STATUS_READ_ERROR_QUEUE, "ErrorQuery()", {"0", "None", "*", "*"}},
+        {IDC_STATUS_STATUS_BYTE, "ReadStatusByte()", {"0", "None", "0", "*"}},
+        {IDC_STATUS_PHASE_LOCK, "GetPhaseLockState()", {"0", "None", "0", "Unlocked"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -96,20 +95,20 @@ TEST_F(StatusPanelTest, ReadErrorQueueReadsOneEntryPerClick)
     const std::pair<const char*, const char*> expected[] = {
         {"-113", "Undefined header"}, {"-222", "Data out of range"}, {"0", "None"}};
     for (const auto& [number, message] : expected) {
-        driver.Click(Item(kReadErrorQueue));
-        EXPECT_EQ(Readout(kErrorNumber), number);
-        EXPECT_EQ(Readout(kErrorMessage), message);
+        driver.Click(Item(IDC_STATUS_READ_ERROR_QUEUE));
+        EXPECT_EQ(Readout(IDC_STATUS_ERROR_NUMBER), number);
+        EXPECT_EQ(Readout(IDC_STATUS_ERROR_MESSAGE), message);
     }
-    driver.Click(Item(kStatusByte));
-    EXPECT_EQ(Readout(kStatusByte), "-1"); // signed
+    driver.Click(Item(IDC_STATUS_STATUS_BYTE));
+    EXPECT_EQ(Readout(IDC_STATUS_STATUS_BYTE), "-1"); // signed
 }
 
 TEST_F(StatusPanelTest, ABusyInstrumentIsShownInTheErrorReadoutsWithoutABox)
 {
     instrument->Fail("ErrorQuery", SFP_STATUS_BUSY);
-    driver.Click(Item(kReadErrorQueue));
-    EXPECT_EQ(Readout(kErrorNumber), "*_*");
-    EXPECT_EQ(Readout(kErrorMessage), "I/O requests too fast.");
+    driver.Click(Item(IDC_STATUS_READ_ERROR_QUEUE));
+    EXPECT_EQ(Readout(IDC_STATUS_ERROR_NUMBER), "*_*");
+    EXPECT_EQ(Readout(IDC_STATUS_ERROR_MESSAGE), "I/O requests too fast.");
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
@@ -129,11 +128,11 @@ TEST_F(StatusPanelTest, AnyOtherErrorQueueFailureKeepsTheReadoutsAndIsReportedOn
         SCOPED_TRACE(c.name);
         driver.ClearMessageBoxes();
         instrument->errorQueue = {{-113, "Undefined header"}};
-        driver.Click(Item(kReadErrorQueue));
+        driver.Click(Item(IDC_STATUS_READ_ERROR_QUEUE));
         instrument->Fail("ErrorQuery", c.status);
-        driver.Click(Item(kReadErrorQueue));
-        EXPECT_EQ(Readout(kErrorNumber), "-113");
-        EXPECT_EQ(Readout(kErrorMessage), "Undefined header");
+        driver.Click(Item(IDC_STATUS_READ_ERROR_QUEUE));
+        EXPECT_EQ(Readout(IDC_STATUS_ERROR_NUMBER), "-113");
+        EXPECT_EQ(Readout(IDC_STATUS_ERROR_MESSAGE), "Undefined header");
         EXPECT_EQ(BoxTexts(), c.boxes);
     }
 }
@@ -147,10 +146,10 @@ TEST_F(StatusPanelTest, TheOtherButtonsReportTheirFailuresAndKeepTheirReadouts)
         const char* message;
     };
     const Case cases[] = {
-        {kStatusByte, "ReadStatusByte", SFP_STATUS_BUSY, "I/O requests too fast."},
-        {kPhaseLock, "GetPhaseLockState", kApiFailureStatus, "API failure."},
-        {kQueryOpc, "QueryOpc", SFP_STATUS_BUSY, "I/O requests too fast."},
-        {kClearStatus, "ClearStatus", kApiFailureStatus, "API failure."},
+        {IDC_STATUS_STATUS_BYTE, "ReadStatusByte", SFP_STATUS_BUSY, "I/O requests too fast."},
+        {IDC_STATUS_PHASE_LOCK, "GetPhaseLockState", kApiFailureStatus, "API failure."},
+        {IDC_STATUS_QUERY_OPC, "QueryOpc", SFP_STATUS_BUSY, "I/O requests too fast."},
+        {IDC_STATUS_CLEAR_STATUS, "ClearStatus", kApiFailureStatus, "API failure."},
     };
     int depthDuringReport = -1;
     driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
@@ -170,7 +169,7 @@ TEST_F(StatusPanelTest, TheOtherButtonsReportTheirFailuresAndKeepTheirReadouts)
 
 TEST_F(StatusPanelTest, EnterPressesTheFocusedButtonAndEscapeHidesThePanel)
 {
-    driver.FocusControl(Item(kClearStatus));
+    driver.FocusControl(Item(IDC_STATUS_CLEAR_STATUS));
     driver.PressKey(VK_RETURN);
     EXPECT_EQ(instrument->calls, (Calls{"ClearStatus()"}));
     EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
@@ -180,7 +179,7 @@ TEST_F(StatusPanelTest, EnterPressesTheFocusedButtonAndEscapeHidesThePanel)
 
 TEST_F(StatusPanelTest, ADoubleClickOnAReadoutAsksOnce)
 {
-    driver.DoubleClick(Item(kStatusByte));
+    driver.DoubleClick(Item(IDC_STATUS_STATUS_BYTE));
     driver.ProcessEvents();
     EXPECT_EQ(instrument->calls, (Calls{"ReadStatusByte()"}));
 }

@@ -35,9 +35,9 @@ class CountEnterTest : public BurstCountTest, public ::testing::WithParamInterfa
 TEST_P(CountEnterTest, EnterSendsTheWholePartWithinZeroTo50001AndShowsTheReadBack)
 {
     const CountEnterCase& c = GetParam();
-    Commit(burst::kCount, c.typed);
+    Commit(IDC_BURST_COUNT_EDIT, c.typed);
     EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
-    EXPECT_EQ(Text(burst::kCount), c.shown);
+    EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), c.shown);
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
@@ -52,9 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BurstCountTest, AnInstrumentThatReportsInfiniteAs0ShowsInf)
 {
     instrument->Answer("GetBurstCount", 0);
-    Commit(burst::kCount, "INF");
+    Commit(IDC_BURST_COUNT_EDIT, "INF");
     EXPECT_EQ(Traffic(), (Calls{"SetBurstCount(50001)", "GetBurstCount(1)"}));
-    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
+    EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), "INF Cycles");
 }
 
 struct CountSpinCase {
@@ -76,21 +76,21 @@ TEST_P(CountSpinTest, ArrowsStepByOneBetween1AndInfAndTheReleaseSendsTheWholeCou
     const CountSpinCase& c = GetParam();
     UseCount(c.cached);
     if (c.typed != nullptr) {
-        Type(burst::kCount, c.typed);
+        Type(IDC_BURST_COUNT_EDIT, c.typed);
     }
-    const HWND spin = Item(burst::kCountSpin);
+    const HWND spin = Item(IDC_BURST_COUNT_SPIN);
     for (std::size_t i = 0; i < c.shown.size(); ++i) {
         if (i == 0) {
             driver.SpinPress(spin, c.up);
         } else {
             driver.SpinRepeat(spin, 1);
         }
-        EXPECT_EQ(Text(burst::kCount), c.shown[i]) << "step " << i;
+        EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), c.shown[i]) << "step " << i;
     }
     EXPECT_TRUE(Traffic().empty());
     driver.SpinRelease(spin);
     EXPECT_EQ(Traffic(), (Calls{std::string("SetBurstCount(") + c.sent + ")", "GetBurstCount(1)"}));
-    EXPECT_EQ(Text(burst::kCount), c.shownAfter);
+    EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), c.shownAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
 // any int is infinite to the instrument as well, and goes as 0.
 TEST_F(BurstCountTest, ACountNoWholeNumberHoldsIsReleasedAs0)
 {
-    Type(burst::kCount, "-1e300");
-    driver.SpinPress(Item(burst::kCountSpin), true); // -1e300 + 1 is still -1e300
-    driver.SpinRelease(Item(burst::kCountSpin));
+    Type(IDC_BURST_COUNT_EDIT, "-1e300");
+    driver.SpinPress(Item(IDC_BURST_COUNT_SPIN), true); // -1e300 + 1 is still -1e300
+    driver.SpinRelease(Item(IDC_BURST_COUNT_SPIN));
     EXPECT_EQ(Traffic(), (Calls{"SetBurstCount(0)", "GetBurstCount(1)"}));
-    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
+    EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), "INF Cycles");
 }
 
 TEST_F(BurstCountTest, EveryShowingOfACountBelow1ShowsInf)
@@ -128,10 +128,10 @@ TEST_F(BurstCountTest, EveryShowingOfACountBelow1ShowsInf)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cached);
         UseCount(c.cached);
-        EXPECT_EQ(Text(burst::kCount), c.shown); // refill
-        Type(burst::kCount, "12");
+        EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), c.shown); // refill
+        Type(IDC_BURST_COUNT_EDIT, "12");
         driver.Tab();
-        EXPECT_EQ(Text(burst::kCount), c.shown); // the typing dropped on leaving
+        EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), c.shown); // the typing dropped on leaving
         EXPECT_TRUE(Traffic().empty());
     }
 }
@@ -139,10 +139,10 @@ TEST_F(BurstCountTest, EveryShowingOfACountBelow1ShowsInf)
 TEST_F(BurstCountTest, EnteringTheFieldWithAltAsksTheInstrumentAndParksTheFocus)
 {
     instrument->Answer("GetBurstCount", 0);
-    driver.FocusControl(Item(burst::kCount), true);
+    driver.FocusControl(Item(IDC_BURST_COUNT_EDIT), true);
     EXPECT_EQ(Traffic(), (Calls{"GetBurstCount(1)"}));
-    EXPECT_EQ(Text(burst::kCount), "INF Cycles");
-    EXPECT_EQ(driver.Focus(), Item(burst::kTitle));
+    EXPECT_EQ(Text(IDC_BURST_COUNT_EDIT), "INF Cycles");
+    EXPECT_EQ(driver.Focus(), Item(IDC_BURST_TITLE));
 }
 
 } // namespace

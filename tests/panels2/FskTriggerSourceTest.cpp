@@ -16,7 +16,7 @@ protected:
 TEST_F(FskTriggerSourceTest, ListTextsAreTheNineTheFskPanelOffers)
 {
     EXPECT_EQ(
-        driver.ListEntries(Item(fsk::kTriggerSourceList)),
+        driver.ListEntries(Item(IDC_FSK_TRIGGER_SOURCE_LIST)),
         (std::vector<std::string>{"External", "TTLT0", "TTLT1", "TTLT2", "TTLT3", "TTLT4", "TTLT5", "TTLT6", "TTLT7"}));
 }
 
@@ -26,7 +26,7 @@ TEST_F(FskTriggerSourceTest, ACodeShowsAsItsEntryAndImmediateOrBusAsExternal)
     for (const auto& [code, index] : cases) {
         SCOPED_TRACE(code);
         Cache([code = code](CRecordingInstrument& i) { i.SetTriggerSource(code); });
-        EXPECT_EQ(driver.ListSelection(Item(fsk::kTriggerSourceList)), index);
+        EXPECT_EQ(driver.ListSelection(Item(IDC_FSK_TRIGGER_SOURCE_LIST)), index);
     }
 }
 
@@ -39,25 +39,25 @@ TEST_F(FskTriggerSourceTest, AnEntrySendsItsCodeAndIsNotReadBack)
     for (const auto& [index, sent] : cases) {
         SCOPED_TRACE(sent);
         instrument->ClearCalls();
-        driver.ChooseListEntry(Item(fsk::kTriggerSourceList), index);
+        driver.ChooseListEntry(Item(IDC_FSK_TRIGGER_SOURCE_LIST), index);
         EXPECT_EQ(Traffic(), (Calls{sent}));
-        EXPECT_EQ(driver.ListSelection(Item(fsk::kTriggerSourceList)), index);
+        EXPECT_EQ(driver.ListSelection(Item(IDC_FSK_TRIGGER_SOURCE_LIST)), index);
     }
 }
 
 TEST_F(FskTriggerSourceTest, WithAltTheInstrumentsCodeIsMappedBackAndNothingIsSent)
 {
     instrument->Answer("GetTriggerSource", 2); // bus
-    driver.ChooseListEntry(Item(fsk::kTriggerSourceList), 5, true); // asked on dropping down and on the choice
+    driver.ChooseListEntry(Item(IDC_FSK_TRIGGER_SOURCE_LIST), 5, true); // asked on dropping down and on the choice
     EXPECT_EQ(Traffic(), (Calls{"GetTriggerSource(1)", "GetTriggerSource(1)"}));
-    EXPECT_EQ(driver.ListSelection(Item(fsk::kTriggerSourceList)), 0);
-    EXPECT_EQ(driver.Focus(), Item(fsk::kTitle));
+    EXPECT_EQ(driver.ListSelection(Item(IDC_FSK_TRIGGER_SOURCE_LIST)), 0);
+    EXPECT_EQ(driver.Focus(), Item(IDC_FSK_TITLE));
 
     instrument->ClearCalls();
     instrument->Answer("GetTriggerSource", 10);
-    driver.OpenList(Item(fsk::kTriggerSourceList), true);
+    driver.OpenList(Item(IDC_FSK_TRIGGER_SOURCE_LIST), true);
     EXPECT_EQ(Traffic(), (Calls{"GetTriggerSource(1)"}));
-    EXPECT_EQ(driver.ListSelection(Item(fsk::kTriggerSourceList)), 8);
+    EXPECT_EQ(driver.ListSelection(Item(IDC_FSK_TRIGGER_SOURCE_LIST)), 8);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "classlib/CWnd.h"
 #include "classlib/testing/TestDriver.h"
 #include "instrument/Instrument.h"
+#include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 #include "tests/pictures/PngCheck.h"
@@ -23,9 +24,6 @@ using classlib::testing::TestDriver;
 
 // Headless, whatever the environment says (before the first TestDriver starts Qt).
 [[maybe_unused]] const bool kOffscreen = setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
-
-constexpr int kFrequencyEdit = 1057;
-constexpr int kActiveLamp = 1004;
 
 struct PanelPicture {
     UINT command;
@@ -71,7 +69,7 @@ protected:
     // The lamp's centre as the window shows it now.
     COLORREF LampCentre() const
     {
-        const HWND lamp = driver.FindControl(kActiveLamp);
+        const HWND lamp = driver.FindControl(IDC_MAIN_ACTIVE_LAMP);
         if (lamp == nullptr) {
             return 0xFFFFFFFF;
         }
@@ -115,7 +113,7 @@ TEST_F(Pictures, EveryPanelNonLive)
         const CRect dialog = driver.ClientRect(app.m_pCurrentPanel->GetDialog()->m_hWnd);
         EXPECT_EQ(client.Height(), dialog.Height());
         if (panel.command == ID_PANELS_MAIN) {
-            EXPECT_EQ(driver.WindowText(driver.FindControl(kFrequencyEdit)), "1 kHz");
+            EXPECT_EQ(driver.WindowText(driver.FindControl(IDC_MAIN_FREQUENCY_EDIT)), "1 kHz");
             EXPECT_EQ(LampCentre(), RGB(64, 64, 64));
         }
         SaveMainWindow(panel.file);
@@ -130,7 +128,7 @@ TEST_F(Pictures, MainPanelLive)
     ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
     ASSERT_NE(app.m_pInstrument->IsLive(), 0) << "run with LD_LIBRARY_PATH=<build>/simvisa";
     ASSERT_TRUE(driver.IsMenuChecked(ID_PANELS_MAIN));
-    EXPECT_EQ(driver.WindowText(driver.FindControl(kFrequencyEdit)), "1 kHz");
+    EXPECT_EQ(driver.WindowText(driver.FindControl(IDC_MAIN_FREQUENCY_EDIT)), "1 kHz");
     EXPECT_EQ(LampCentre(), RGB(0, 255, 0));
     SaveMainWindow("main-live.png");
 }

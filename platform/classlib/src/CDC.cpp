@@ -4,17 +4,25 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "Accessibility.h"
 #include "Brush.h"
 #include "CtlColor.h"
 #include "DcImpl.h"
 #include "Platform.h"
+#include "Raster.h"
 #include "Window.h"
 #include "classlib/CWnd.h"
 #include "classlib/Resources.h"
 
+using classlib::detail::DrawArc;
+using classlib::detail::DrawEllipse;
+using classlib::detail::DrawLine;
+using classlib::detail::DrawRectangle;
+using classlib::detail::HalfOpen;
+using classlib::detail::Raster;
 using classlib::detail::ToQColor;
 
 namespace {
@@ -59,125 +67,16 @@ void InitState(DcState& s, const QFont& font)
 
 QRgb Rgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
-// Pixel operations clipped to the target.
-class Raster {
-public:
-    explicit Raster(QImage* image) : m_image(image), m_bounds(image != nullptr ? image->rect() : QRect()) {}
-    bool Valid() const { return m_image != nullptr; }
-    void Plot(int x, int y, QRgb c)
-    {
-        if (m_bounds.contains(x, y)) {
-            m_image->setPixel(x, y, c);
-        }
-    }
-    void Fill(const QRect& r, QRgb c)
-    {
-        const QRect clipped = r.intersected(m_bounds);
-        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-            for (int x = clipped.left(); x <= clipped.right(); ++x) {
-                m_image->setPixel(x, y, c);
-            }
-        }
-    }
-    QImage* Image() const { return m_image; }
-
-private:
-    QImage* m_image;
-    QRect m_bounds;
-};
-
-// [left, right) x [top, bottom) as a QRect.
-QRect HalfOpen(int left, int top, int right, int bottom)
+// The pen's colour, or none for the null pen.
+std::optional<QRgb> PenOf(const DcState& s)
 {
-    return QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                 QSize(std::abs(right - left), std::abs(bottom - top)));
+    return s.penStyle == PS_NULL ? std::nullopt : std::optional<QRgb>(Rgb(s.penColor));
 }
 
-// A one-pixel line from a to b; b itself is not drawn.
-void ThinLine(Raster& r, QPoint a, QPoint b, QRgb c)
+// The brush's colour, or none for the hollow brush.
+std::optional<QRgb> BrushOf(const DcState& s)
 {
-    int x = a.x();
-    int y = a.y();
-    const int dx = std::abs(b.x() - x);
-    const int dy = -std::abs(b.y() - y);
-    const int sx = x < b.x() ? 1 : -1;
-    const int sy = y < b.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != b.x() || y != b.y()) {
-        r.Plot(x, y, c);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-}
-
-// A line of a pen w pixels wide, centred on the line, with round ends: every
-// point of the line covers the w x w square starting w/2 above and left of it.
-void WideLine(Raster& r, QPoint a, QPoint b, int w, QRgb c)
-{
-    const int lead = w / 2;
-    if (a.x() == b.x() || a.y() == b.y()) {
-        const int left = std::min(a.x(), b.x()) - lead;
-        const int top = std::min(a.y(), b.y()) - lead;
-        const int right = std::max(a.x(), b.x()) - lead + w;
-        const int bottom = std::max(a.y(), b.y()) - lead + w;
-        r.Fill(HalfOpen(left, top, right, bottom), c);
-        return;
-    }
-    QPainter p(r.Image());
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen{QColor(c)};
-    pen.setWidth(w);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    const QPointF offset(w % 2 ? 0.5 : 0.0, w % 2 ? 0.5 : 0.0);
-    p.drawLine(QPointF(a) + offset, QPointF(b) + offset);
-}
-
-struct EllipseShape {
-    double cx, cy, a, b;
-    bool Contains(double px, double py) const
-    {
-        if (a <= 0 || b <= 0) {
-            return false;
-        }
-        const double u = (px - cx) / a;
-        const double v = (py - cy) / b;
-        return u * u + v * v <= 1.0;
-    }
-    static EllipseShape Of(const QRect& box)
-    {
-        return {box.x() + box.width() / 2.0, box.y() + box.height() / 2.0, box.width() / 2.0, box.height() / 2.0};
-    }
-};
-
-// The outline pixels of the ellipse that fits in `box`: pixels whose centre lies
-// inside it and that have a neighbour whose centre lies outside.
-bool IsOutlinePixel(const EllipseShape& e, int x, int y)
-{
-    const double px = x + 0.5;
-    const double py = y + 0.5;
-    if (!e.Contains(px, py)) {
-        return false;
-    }
-    return !e.Contains(px + 1, py) || !e.Contains(px - 1, py) || !e.Contains(px, py + 1) || !e.Contains(px, py - 1);
-}
-
-double AngleOf(double dx, double dy)
-{
-    // Counter-clockwise on the screen, with y growing downwards.
-    double angle = std::atan2(-dy, dx);
-    if (angle < 0) {
-        angle += 2 * M_PI;
-    }
-    return angle;
+    return s.brushNull ? std::nullopt : std::optional<QRgb>(Rgb(s.brushColor));
 }
 
 } // namespace
@@ -320,11 +219,7 @@ BOOL CDC::LineTo(int x, int y)
     if (!r.Valid() || s.penStyle == PS_NULL) {
         return r.Valid();
     }
-    if (s.penWidth <= 1) {
-        ThinLine(r, from, to, Rgb(s.penColor));
-    } else {
-        WideLine(r, from, to, s.penWidth, Rgb(s.penColor));
-    }
+    DrawLine(r, from, to, s.penWidth, Rgb(s.penColor));
     return TRUE;
 }
 
@@ -335,22 +230,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
     if (!r.Valid()) {
         return FALSE;
     }
-    const QRect box = HalfOpen(x1, y1, x2, y2);
-    if (s.penStyle == PS_NULL) {
-        if (!s.brushNull) {
-            r.Fill(box.adjusted(0, 0, -1, -1), Rgb(s.brushColor));
-        }
-        return TRUE;
-    }
-    const int w = s.penWidth;
-    if (!s.brushNull) {
-        r.Fill(box.adjusted(w, w, -w, -w), Rgb(s.brushColor));
-    }
-    const QRgb pen = Rgb(s.penColor);
-    r.Fill(QRect(box.left(), box.top(), box.width(), w), pen);
-    r.Fill(QRect(box.left(), box.bottom() - w + 1, box.width(), w), pen);
-    r.Fill(QRect(box.left(), box.top(), w, box.height()), pen);
-    r.Fill(QRect(box.right() - w + 1, box.top(), w, box.height()), pen);
+    DrawRectangle(r, HalfOpen(x1, y1, x2, y2), s.penWidth, PenOf(s), BrushOf(s));
     return TRUE;
 }
 
@@ -361,24 +241,7 @@ BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
     if (!r.Valid()) {
         return FALSE;
     }
-    const QRect box = HalfOpen(x1, y1, x2, y2);
-    const EllipseShape outer = EllipseShape::Of(box);
-    const int w = s.penWidth;
-    const EllipseShape inner = EllipseShape::Of(box.adjusted(w, w, -w, -w));
-    const bool pen = s.penStyle != PS_NULL;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!outer.Contains(x + 0.5, y + 0.5)) {
-                continue;
-            }
-            const bool edge = w <= 1 ? IsOutlinePixel(outer, x, y) : !inner.Contains(x + 0.5, y + 0.5);
-            if (edge && pen) {
-                r.Plot(x, y, Rgb(s.penColor));
-            } else if (!s.brushNull) {
-                r.Plot(x, y, Rgb(s.brushColor));
-            }
-        }
-    }
+    DrawEllipse(r, HalfOpen(x1, y1, x2, y2), s.penWidth, PenOf(s), BrushOf(s));
     return TRUE;
 }
 
@@ -394,28 +257,7 @@ BOOL CDC::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, 
     if (!r.Valid() || s.penStyle == PS_NULL) {
         return r.Valid();
     }
-    const QRect box = HalfOpen(x1, y1, x2, y2);
-    const EllipseShape e = EllipseShape::Of(box);
-    const double start = AngleOf(xStart - e.cx, yStart - e.cy);
-    const double end = AngleOf(xEnd - e.cx, yEnd - e.cy);
-    double sweep = end - start;
-    if (sweep <= 0) {
-        sweep += 2 * M_PI;
-    }
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!IsOutlinePixel(e, x, y)) {
-                continue;
-            }
-            double along = AngleOf(x + 0.5 - e.cx, y + 0.5 - e.cy) - start;
-            if (along < 0) {
-                along += 2 * M_PI;
-            }
-            if (along <= sweep) {
-                r.Plot(x, y, Rgb(s.penColor));
-            }
-        }
-    }
+    DrawArc(r, HalfOpen(x1, y1, x2, y2), QPoint(xStart, yStart), QPoint(xEnd, yEnd), Rgb(s.penColor));
     return TRUE;
 }
 

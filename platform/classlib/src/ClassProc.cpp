@@ -106,8 +106,6 @@ void SendDrawItem(HWND h, UINT action)
     }
     CWindowDC dc(h, true);
     DRAWITEMSTRUCT dis;
-    dis.CtlType = ODT_BUTTON;
-    dis.CtlID = static_cast<UINT>(Rec(h)->id);
     dis.itemAction = action;
     dis.itemState = (Rec(h)->pushed ? ODS_SELECTED : 0) | (HasFocus(h) ? ODS_FOCUS : 0) |
                     (Rec(h)->widget->isEnabled() ? 0 : ODS_DISABLED);

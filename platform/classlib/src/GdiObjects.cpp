@@ -33,7 +33,6 @@ BOOL CPen::CreatePen(int penStyle, int width, COLORREF color)
     m_style = penStyle;
     m_width = width < 1 ? 1 : width;
     m_color = color;
-    m_created = true;
     return TRUE;
 }
 
@@ -131,7 +130,6 @@ int CBitmap::GetBitmap(BITMAP* bm) const
     if (bm == nullptr || m_pResource == nullptr) {
         return 0;
     }
-    bm->bmType = 0;
     bm->bmWidth = m_pResource->width;
     bm->bmHeight = m_pResource->height;
     return static_cast<int>(sizeof(BITMAP));

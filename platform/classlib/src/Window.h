@@ -1,5 +1,10 @@
-// The native window of the class library: the data behind an HWND, the
-// registry of live windows, and message dispatch (send, post, default handling).
+// The native window of the class library: the data behind an HWND and what the
+// class library does with it. Each group below has a source of its own:
+// WindowRegistry.cpp (handles, records, widgets, lookups), MessageDelivery.cpp
+// (send, post, the message being handled), EventRouting.cpp (Qt events as
+// messages), WindowDestruction.cpp, WindowPainting.cpp, Desktop.cpp (the desktop,
+// activation, hiding) and WindowCreation.cpp; ClassProc.cpp holds the default
+// handling of each window class.
 #ifndef CLASSLIB_SRC_WINDOW_H
 #define CLASSLIB_SRC_WINDOW_H
 
@@ -84,6 +89,7 @@ struct WindowRecord {
     bool closePending = false;
 };
 
+// Registry (WindowRegistry.cpp).
 HWND NewHandle(WindowKind kind);
 // The record of a window, live or destroyed and not yet freed; null otherwise.
 WindowRecord* Rec(HWND h);
@@ -99,6 +105,10 @@ public:
     RecordGuard(const RecordGuard&) = delete;
     RecordGuard& operator=(const RecordGuard&) = delete;
 };
+// A destroyed window leaves the live windows; its record stays until no guard is left.
+void MarkDestroyed(HWND h);
+// No window is live any more; every record stays (the platform is gone).
+void ClearLiveHandles();
 // The window of a widget, or of its nearest ancestor that is one.
 HWND HandleOfWidget(const QWidget* w);
 void RegisterWidget(QWidget* w, HWND h);
@@ -107,18 +117,23 @@ void UnregisterWidget(const QWidget* w);
 std::vector<HWND> LiveHandles();
 std::vector<HWND> LiveTopLevelHandles();
 HWND FindChild(HWND parent, int id, bool recursive);
+CWnd* ObjectOf(HWND h);
 
-// Message delivery: to the permanent object's WindowProc, else the window class's default.
+// Message delivery (MessageDelivery.cpp): to the permanent object's WindowProc,
+// else the window class's default.
 LRESULT Send(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 void Post(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // Runs `call` from the message loop, counted with the posted messages.
 void PostCall(std::function<void()> call);
 // Posted messages not yet delivered.
 int PendingPosts();
-// Default handling of the window class (what DefWindowProc does).
+// Default handling of the window class (what DefWindowProc does; ClassProc.cpp).
 LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam);
 // WM_COMMAND with a notification code to the parent of a control.
 void NotifyParent(HWND control, UINT code);
+// Whether the window takes input (mouse, keys, menu commands, assistive
+// actions): it is alive and neither it nor a window it lies in is disabled.
+bool AcceptsInput(HWND h);
 
 // The message the object is handling (for CWnd::Default).
 struct CurrentMessage {
@@ -131,22 +146,18 @@ void PushCurrentMessage(const CurrentMessage& m);
 void PopCurrentMessage();
 const CurrentMessage* TopCurrentMessage();
 
-// A Qt event being delivered as a message; the default handling of that message
-// runs the widget's own handling of the event.
+// Event routing (EventRouting.cpp): a Qt event is delivered as a message; the
+// default handling of that message runs the widget's own handling of the event.
 using BaseHandler = std::function<bool(QEvent*)>;
 bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base);
 // Runs the widget's own handling of the Qt event behind the message being
 // handled for h, if the message came from one. True when it did.
 bool RunEventDefault(HWND h, UINT message);
+// Keyboard state recorded for the input being handled.
+Qt::KeyboardModifiers InputModifiers();
 
-// Whether the window takes input (mouse, keys, menu commands, assistive
-// actions): it is alive and neither it nor a window it lies in is disabled.
-bool AcceptsInput(HWND h);
-
-// Hides a window; a child holding the focus passes it to its parent first.
-void HideHandle(HWND h);
-
-// Destruction: WM_DESTROY, the children, WM_NCDESTROY, then PostNcDestroy.
+// Destruction (WindowDestruction.cpp): WM_DESTROY, the children, WM_NCDESTROY,
+// then PostNcDestroy.
 BOOL DestroyHandle(HWND h);
 // Destroys a window, its children and the windows it owns without calling any
 // of their objects again (their application is gone).
@@ -155,26 +166,34 @@ void RetireWindowTree(HWND h);
 // platform is gone. Objects are detached from their windows.
 void AbandonWindows();
 
-// Painting.
+// Painting (WindowPainting.cpp).
+// While one exists, h's WM_PAINT is running (InPaint).
+class PaintingScope {
+public:
+    explicit PaintingScope(HWND h);
+    ~PaintingScope();
+    PaintingScope(const PaintingScope&) = delete;
+    PaintingScope& operator=(const PaintingScope&) = delete;
+
+private:
+    HWND m_hwnd;
+};
 QImage& EnsureSurface(HWND h);
 void InvalidateHandle(HWND h);
 void UpdateHandle(HWND h);
 void ShowSurface(HWND h); // a drawing outside WM_PAINT shows at once
 bool InPaint(HWND h);
 
-// Keyboard state recorded for the input being handled.
-Qt::KeyboardModifiers InputModifiers();
-
-// Windows whose input goes to the desktop (top-level windows activate at show).
-void ActivateTopLevel(HWND h);
-
-// The desktop window.
+// The desktop (Desktop.cpp).
 HWND DesktopHandle();
 QRect DesktopRect();
+// Windows whose input goes to the desktop (top-level windows activate at show).
+void ActivateTopLevel(HWND h);
+// Hides a window; a child holding the focus passes it to its parent first.
+void HideHandle(HWND h);
 
-CWnd* ObjectOf(HWND h);
-
-// Creation of a window and its widget; `object` becomes its permanent object.
+// Creation (WindowCreation.cpp) of a window and its widget; `object` becomes its
+// permanent object.
 struct CreateParams {
     WindowKind kind = WindowKind::Generic;
     DWORD style = 0;

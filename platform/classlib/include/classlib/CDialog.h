@@ -33,7 +33,6 @@ public:
     void MapDialogRect(RECT* rect) const;
 
 protected:
-    UINT m_nIDHelp = 0;
     UINT m_lpszTemplateName = 0; // template id for DoModal
     CWnd* m_pParentWnd = nullptr;
     // WM_INITDIALOG: runs OnInitDialog.

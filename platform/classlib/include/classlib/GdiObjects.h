@@ -8,7 +8,6 @@
 #include "classlib/Types.h"
 
 struct BITMAP {
-    LONG bmType = 0;
     LONG bmWidth = 0;
     LONG bmHeight = 0;
 };
@@ -32,10 +31,6 @@ public:
     int m_style = PS_SOLID;
     int m_width = 1;
     COLORREF m_color = 0;
-    bool m_created = false;
-
-protected:
-    void ReleaseObject() override { m_created = false; }
 };
 
 // A solid brush. Its HBRUSH is what colour handlers return.

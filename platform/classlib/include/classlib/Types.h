@@ -278,7 +278,6 @@ constexpr UINT RDW_ERASE = 0x0004;
 constexpr UINT RDW_UPDATENOW = 0x0100;
 
 // Owner drawing.
-constexpr UINT ODT_BUTTON = 4;
 constexpr UINT ODA_DRAWENTIRE = 0x0001;
 constexpr UINT ODA_SELECT = 0x0002;
 constexpr UINT ODA_FOCUS = 0x0004;
@@ -288,9 +287,6 @@ constexpr UINT ODS_FOCUS = 0x0010;
 
 class CDC;
 struct DRAWITEMSTRUCT {
-    UINT CtlType = ODT_BUTTON;
-    UINT CtlID = 0;
-    UINT itemID = 0;
     UINT itemAction = ODA_DRAWENTIRE;
     UINT itemState = 0;
     HWND hwndItem = nullptr;
