@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "classlib/CWnd.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "app/MainWnd.h"
 #include "app/Panel.h"
 #include "classlib/CMenu.h"
 #include "classlib/Resources.h"
 #include "instrument/InstrumentStatus.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 
 namespace {
 

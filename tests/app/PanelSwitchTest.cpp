@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "app/Panel.h"
 #include "classlib/Resources.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 #include "widgets/PanelDialog.h"
 
 namespace {

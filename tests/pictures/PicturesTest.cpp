@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PngCheck.h"
 #include "app/Panel.h"
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
@@ -14,7 +15,6 @@
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
-#include "tests/pictures/PngCheck.h"
 #include "widgets/PanelDialog.h"
 
 namespace {
