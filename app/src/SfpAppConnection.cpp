@@ -1,30 +1,29 @@
-// The application object's connection members; the work is done by the
-// connection step and the driver library.
+// The application's side of the connection step: it runs the step and keeps
+// what the step came to.
+#include <utility>
+
 #include "app/SfpApp.h"
-#include "connection/CommandLineSwitches.h"
+#include "connection/ConnectionServices.h"
 #include "connection/ConnectionStep.h"
-#include "connection/DriverLibrary.h"
-#include "instrument/DriverInstrument.h"
-#include "instrument/SimulatedInstrument.h"
 
-void CSfpApp::ConnectInstrument() { RunConnectionStep(*this, SystemConnectionServices(m_pMainWnd)); }
-
-void CSfpApp::OpenDriverSession(const std::string& resourceName, HMODULE driverLibrary)
+void CSfpApp::ConnectInstrument()
 {
-    const bool reset = CCommandLineSwitches(m_lpCmdLine).Has('r');
-    std::optional<ViSession> session = CDriverLibrary::OpenSession(driverLibrary, resourceName, reset);
-    if (!session) {
-        CreateSimulatedInstrument();
+    if (m_pInstrument != nullptr)
         return;
-    }
-    m_crLiveColor = RGB(0, 255, 0);
-    m_pInstrument = new CDriverInstrument(*session, driverLibrary);
-    EndWaitCursor();
+    KeepConnection(RunConnectionStep(m_lpCmdLine, SystemConnectionServices(m_pMainWnd)));
 }
 
-void CSfpApp::CreateSimulatedInstrument()
+void CSfpApp::KeepConnection(ConnectionResult result)
 {
-    m_crLiveColor = RGB(64, 64, 64);
-    m_pInstrument = new CSimulatedInstrument;
-    EndWaitCursor();
+    m_pInstrument = result.instrument.release();
+    m_crLiveColor = result.crLiveColor;
+    if (!result.chosen)
+        return;
+    const ChosenResource& chosen = *result.chosen;
+    m_strResourceName = chosen.resourceName;
+    m_nSlot = chosen.slot;
+    m_nLogicalAddress = chosen.logicalAddress;
+    // An interface type that could not be read leaves the recorded one as it was.
+    if (chosen.interfaceType)
+        m_nInterfaceType = *chosen.interfaceType;
 }

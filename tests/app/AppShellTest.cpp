@@ -82,6 +82,20 @@ TEST_F(AppShell, AddressAccessorsAnswerFromTheRecordOnlyWhenLive)
     EXPECT_EQ(app->GetInterfaceType(), 2);
 }
 
+// With an instrument already there the connection step does not run: nothing
+// is searched for or shown, and the instrument and its lamp colour stay.
+TEST_F(AppShell, ConnectInstrumentKeepsAnInstrumentThatIsThere)
+{
+    instrument = new CInstrumentDouble(deletions);
+    app->m_pInstrument = instrument;
+    app->m_crLiveColor = RGB(1, 2, 3);
+    app->ConnectInstrument();
+    EXPECT_EQ(app->m_pInstrument, instrument);
+    EXPECT_EQ(app->m_crLiveColor, RGB(1, 2, 3));
+    EXPECT_EQ(driver.MaxWaitCursorDepthSeen(), 0);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
 TEST_F(AppShell, FailedStartUpSyncIsReportedAndTheMainPanelShownAllTheSame)
 {
     instrument = new CInstrumentDouble(deletions);

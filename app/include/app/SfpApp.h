@@ -10,6 +10,7 @@
 
 class CInstrument;
 class CPanel;
+struct ConnectionResult;
 
 class CSfpApp : public CWinApp {
 public:
@@ -23,10 +24,9 @@ public:
     // runs (the display went away): the instrument session is closed.
     int ExitInstance() override;
 
-    // Connection step (decides live or non-live; exactly one instrument at the end).
+    // Runs the connection step (live or non-live; exactly one instrument at the
+    // end) and keeps what it came to. Does nothing when there is an instrument.
     void ConnectInstrument();
-    void OpenDriverSession(const std::string& resourceName, HMODULE driverLibrary);
-    void CreateSimulatedInstrument();
 
     // Address accessors: the recorded values while the instrument is live,
     // -1, -1, "Addr Unknown" and 0 otherwise.
@@ -54,6 +54,8 @@ public:
 
 private:
     bool IsLive() const;
+    // Takes the connection step's instrument, lamp colour and recorded address.
+    void KeepConnection(ConnectionResult result);
 };
 
 // The one application object.
