@@ -64,13 +64,14 @@ void CMainWnd::Initialize()
     CSfpApp* app = GetSfpApp();
     app->ConnectInstrument();
 
-    app->AddPanel(new CPan1Obj);
-    app->AddPanel(new CStatObj);
-    app->AddPanel(new CAmplObj);
-    app->AddPanel(new CBurstObj);
-    app->AddPanel(new CFreqObj);
-    app->AddPanel(new CSweepObj);
-    app->AddPanel(new CFskObj);
+    const CPanelContext context{*app->m_pInstrument, app->m_crLiveColor};
+    app->AddPanel(new CPan1Obj(context));
+    app->AddPanel(new CStatObj(context));
+    app->AddPanel(new CAmplObj(context));
+    app->AddPanel(new CBurstObj(context));
+    app->AddPanel(new CFreqObj(context));
+    app->AddPanel(new CSweepObj(context));
+    app->AddPanel(new CFskObj(context));
 
     ShowWindow(SW_SHOW);
     UpdateWindow();

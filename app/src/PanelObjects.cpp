@@ -23,7 +23,7 @@ template <class TSelf, class TDialog, UINT NameId>
 void CPanelObject<TSelf, TDialog, NameId>::Create()
 {
     // The dialog's window exists, sized and filled, once its constructor returns.
-    m_pDialog = new TDialog(AfxGetMainWnd(), static_cast<TSelf*>(this));
+    m_pDialog = new TDialog(AfxGetMainWnd(), static_cast<TSelf*>(this), m_context);
     GetSfpApp()->m_pCurrentPanel = this;
 }
 

@@ -1,6 +1,5 @@
 #include "panels/AmPanelDlg.h"
 
-#include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 
@@ -71,8 +70,8 @@ SFP_END_TABLES
 
 } // namespace
 
-CAmPanelDlg::CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj)
-    : CPanelDialog(IDD_AM_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CAmPanelDlg::CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_AM_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kAmTables);
 }

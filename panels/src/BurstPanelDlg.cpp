@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 #include "widgets/EngineeringText.h"
@@ -144,8 +143,8 @@ SFP_END_TABLES
 
 } // namespace
 
-CBurstPanelDlg::CBurstPanelDlg(CWnd* pParent, CBurstObj* pPanelObj)
-    : CPanelDialog(IDD_BURST_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CBurstPanelDlg::CBurstPanelDlg(CWnd* pParent, CBurstObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_BURST_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kBurstTables);
 }

@@ -1,6 +1,5 @@
 #include "panels/FmPanelDlg.h"
 
-#include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 
@@ -70,8 +69,8 @@ SFP_END_TABLES
 
 } // namespace
 
-CFmPanelDlg::CFmPanelDlg(CWnd* pParent, CFreqObj* pPanelObj)
-    : CPanelDialog(IDD_FM_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CFmPanelDlg::CFmPanelDlg(CWnd* pParent, CFreqObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_FM_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kFmTables);
 }

@@ -1,6 +1,5 @@
 #include "panels/FskPanelDlg.h"
 
-#include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 
@@ -82,8 +81,8 @@ SFP_END_TABLES
 
 } // namespace
 
-CFskPanelDlg::CFskPanelDlg(CWnd* pParent, CFskObj* pPanelObj)
-    : CPanelDialog(IDD_FSK_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CFskPanelDlg::CFskPanelDlg(CWnd* pParent, CFskObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_FSK_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kFskTables);
 }

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "app/PanelObjects.h"
-#include "app/SfpApp.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 #include "widgets/BitmapPicture.h"
@@ -150,8 +148,8 @@ std::string FormatInstrumentAddress(int slot, const std::string& resourceName)
     return "Slot " + std::to_string(static_cast<short>(slot)) + " " + name;
 }
 
-CMainPanelDlg::CMainPanelDlg(CWnd* pParent, CPan1Obj* pPanelObj)
-    : CPanelDialog(IDD_MAIN_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CMainPanelDlg::CMainPanelDlg(CWnd* pParent, CPan1Obj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_MAIN_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kMainTables);
 }
@@ -160,7 +158,7 @@ BOOL CMainPanelDlg::OnInitDialog()
 {
     CPanelDialog::OnInitDialog();
     m_crLogoFrame = GetPanelColor(kTeal);
-    m_pActiveLamp = Own(new CIndicatorLamp(GetSfpApp()->m_crLiveColor, RGB(192, 192, 192)));
+    m_pActiveLamp = Own(new CIndicatorLamp(Context().crLiveColor, RGB(192, 192, 192)));
     m_pActiveLamp->SubclassDlgItem(kActiveLamp, this);
     m_pLogoFrame = CreateBox(kLogoFrame, m_crLogoFrame, true);
     m_pLampFrame = CreateBox(kLampFrame, GetPanelColor(kLightGrey), false);

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "app/PanelObjects.h"
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
-#include "instrument/ReportInstrumentError.h"
 #include "resources/ResourceIds.h"
 #include "widgets/PanelColor.h"
 #include "widgets/PanelTitle.h"
@@ -43,17 +41,6 @@ SFP_BEGIN_TABLES
     };
 SFP_END_TABLES
 
-// The Status panel's requests run in an exception frame without the wait cursor.
-template <class Step>
-void Reported(Step&& step)
-{
-    try {
-        step();
-    } catch (CUserException&) {
-        ReportLastInstrumentError();
-    }
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CStatusPanelDlg, CPanelDialog)
@@ -64,8 +51,8 @@ BEGIN_MESSAGE_MAP(CStatusPanelDlg, CPanelDialog)
     ON_BN_CLICKED(kPhaseLock, OnPhaseLock)
 END_MESSAGE_MAP()
 
-CStatusPanelDlg::CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj)
-    : CPanelDialog(IDD_STATUS_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CStatusPanelDlg::CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_STATUS_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kStatusTables);
 }
@@ -133,12 +120,12 @@ void CStatusPanelDlg::OnStatusByte()
 
 void CStatusPanelDlg::OnQueryOpc()
 {
-    Reported([] { Instrument().QueryOpc(); });
+    Reported([this] { Instrument().QueryOpc(); });
 }
 
 void CStatusPanelDlg::OnClearStatus()
 {
-    Reported([] { Instrument().ClearStatus(); });
+    Reported([this] { Instrument().ClearStatus(); });
 }
 
 void CStatusPanelDlg::OnPhaseLock()

@@ -1,6 +1,5 @@
 #include "panels/SweepPanelDlg.h"
 
-#include "app/PanelObjects.h"
 #include "instrument/Instrument.h"
 #include "resources/ResourceIds.h"
 
@@ -100,8 +99,8 @@ SFP_END_TABLES
 
 } // namespace
 
-CSweepPanelDlg::CSweepPanelDlg(CWnd* pParent, CSweepObj* pPanelObj)
-    : CPanelDialog(IDD_SWEEP_PANEL, pParent, pPanelObj), m_pPanelObj(pPanelObj)
+CSweepPanelDlg::CSweepPanelDlg(CWnd* pParent, CSweepObj* pPanelObj, const CPanelContext& context)
+    : CPanelDialog(IDD_SWEEP_PANEL, pParent, context), m_pPanelObj(pPanelObj)
 {
     CreatePanel(kSweepTables);
 }

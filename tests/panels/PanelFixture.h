@@ -33,7 +33,6 @@ protected:
         driver.SetDesktopSize(1024, 768);
         instrument = new CRecordingInstrument;
         app->m_pInstrument = instrument;
-        app->m_crLiveColor = RGB(64, 64, 64);
         mainWindow = new CFrameWnd;
         ASSERT_TRUE(mainWindow->Create(nullptr, "Corvane R7320A", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
                                        CRect(100, 100, 400, 400), nullptr, IDR_MAINFRAME));
@@ -56,7 +55,7 @@ public:
     template <class Dialog>
     Dialog* Open()
     {
-        auto* dialog = new Dialog(mainWindow, nullptr);
+        auto* dialog = new Dialog(mainWindow, nullptr, Context());
         panel = dialog;
         driver.ProcessEvents();
         instrument->ClearCalls();
@@ -75,6 +74,9 @@ public:
         panel->Refill();
         instrument->ClearCalls();
     }
+
+    // What the panel objects hand a dialog: the instrument and the lamp colour.
+    CPanelContext Context() const { return {*instrument, liveColor}; }
 
     HWND Item(int id) const { return driver.FindControl(id, panel->GetSafeHwnd()); }
     std::string Text(int id) const { return driver.WindowText(Item(id)); }
@@ -112,6 +114,7 @@ public:
     classlib::testing::TestDriver driver;
     std::unique_ptr<CSfpApp> app = std::make_unique<CSfpApp>();
     CRecordingInstrument* instrument = nullptr; // owned by the application
+    COLORREF liveColor = RGB(64, 64, 64); // non-live
     CFrameWnd* mainWindow = nullptr;
     CPanelDialog* panel = nullptr;
 };

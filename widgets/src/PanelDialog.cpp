@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SfpApp.h"
 #include "classlib/CDC.h"
 #include "classlib/Controls.h"
 #include "classlib/GdiObjects.h"
@@ -56,10 +55,10 @@ auto FindBound(const BoundList& bound, UINT id) -> decltype(bound.front().pWidge
     return nullptr;
 }
 
-std::string CachedOrReadName(short fromInstrument)
+std::string CachedOrReadName(CInstrument& instrument, short fromInstrument)
 {
     char buffer[kUserWaveformBufferSize] = {};
-    CPanelDialog::Instrument().GetUserWaveform(buffer, fromInstrument);
+    instrument.GetUserWaveform(buffer, fromInstrument);
     buffer[kUserWaveformBufferSize - 1] = '\0';
     return buffer;
 }
@@ -89,8 +88,6 @@ CReadBack RefreshFrequencyStep()
     return CallInstrument([](CInstrument& instrument) { instrument.GetFrequency(1); });
 }
 
-void ReportLastInstrumentError() { ReportInstrumentError(CPanelDialog::Instrument().GetLastStatus()); }
-
 BEGIN_MESSAGE_MAP(CPanelDialog, CDialog)
     ON_WM_VSCROLL()
     ON_WM_CTLCOLOR()
@@ -100,8 +97,8 @@ BEGIN_MESSAGE_MAP(CPanelDialog, CDialog)
     ON_MESSAGE(WM_COMMAND, OnPanelCommand)
 END_MESSAGE_MAP()
 
-CPanelDialog::CPanelDialog(UINT templateId, CWnd* pParent, CPanel* /*pPanelObj: kept by each panel*/)
-    : m_nTemplateId(templateId), m_pParentWindow(pParent)
+CPanelDialog::CPanelDialog(UINT templateId, CWnd* pParent, const CPanelContext& context)
+    : m_nTemplateId(templateId), m_pParentWindow(pParent), m_context(context)
 {
 }
 
@@ -113,7 +110,9 @@ void CPanelDialog::CreatePanel(const CPanelTables& tables)
     Create(m_nTemplateId, m_pParentWindow);
 }
 
-CInstrument& CPanelDialog::Instrument() { return *GetSfpApp()->m_pInstrument; }
+void CPanelDialog::ReportInstrumentError(int status) { ::ReportInstrumentError(status); }
+
+void CPanelDialog::ReportLastInstrumentError() { ReportInstrumentError(Instrument().GetLastStatus()); }
 
 bool CPanelDialog::AltHeld() { return GetKeyState(VK_MENU) < 0; }
 
@@ -330,7 +329,7 @@ void CPanelDialog::RunStep(const CReadBack& step)
     }
     const short fromInstrument = step.kind == CReadBack::Read ? 1 : 0;
     if (FindNameByEdit(step.controlId) != nullptr) {
-        SetDlgItemText(static_cast<int>(step.controlId), CachedOrReadName(fromInstrument));
+        SetDlgItemText(static_cast<int>(step.controlId), CachedOrReadName(Instrument(), fromInstrument));
         return;
     }
     const CValueAccess* pAccess = nullptr;

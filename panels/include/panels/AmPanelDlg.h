@@ -12,8 +12,9 @@ class CToggleButton;
 
 class CAmPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CAmPanelDlg(CWnd* pParent, CAmplObj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

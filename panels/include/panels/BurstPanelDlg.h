@@ -13,8 +13,9 @@ class CToggleButton;
 
 class CBurstPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CBurstPanelDlg(CWnd* pParent, CBurstObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CBurstPanelDlg(CWnd* pParent, CBurstObj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

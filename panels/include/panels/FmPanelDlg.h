@@ -13,8 +13,9 @@ class CToggleButton;
 
 class CFmPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CFmPanelDlg(CWnd* pParent, CFreqObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CFmPanelDlg(CWnd* pParent, CFreqObj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

@@ -12,8 +12,9 @@ class CToggleButton;
 
 class CFskPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CFskPanelDlg(CWnd* pParent, CFskObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CFskPanelDlg(CWnd* pParent, CFskObj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

@@ -18,8 +18,9 @@ class CToggleButton;
 
 class CMainPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CMainPanelDlg(CWnd* pParent, CPan1Obj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CMainPanelDlg(CWnd* pParent, CPan1Obj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

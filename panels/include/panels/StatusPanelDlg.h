@@ -12,8 +12,9 @@ class CStatObj;
 
 class CStatusPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CStatusPanelDlg(CWnd* pParent, CStatObj* pPanelObj, const CPanelContext& context);
 
     // Puts the placeholders back; reads nothing from the instrument.
     void Refill() override;

@@ -12,8 +12,9 @@ class CToggleButton;
 
 class CSweepPanelDlg : public CPanelDialog {
 public:
-    // Creates the panel window at once as a modeless child of pParent.
-    CSweepPanelDlg(CWnd* pParent, CSweepObj* pPanelObj);
+    // Creates the panel window at once as a modeless child of pParent, working on
+    // what `context` names.
+    CSweepPanelDlg(CWnd* pParent, CSweepObj* pPanelObj, const CPanelContext& context);
 
     void Refill() override;
 

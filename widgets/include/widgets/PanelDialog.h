@@ -10,25 +10,27 @@
 #define SFP_WIDGETS_PANELDIALOG_H
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "classlib/CDialog.h"
 #include "classlib/CUserException.h"
+#include "widgets/PanelContext.h"
 #include "widgets/PanelTables.h"
 
 class CComboBox;
 class CInstrument;
 class CNumericField;
-class CPanel;
 class CPanelTitle;
 class CToggleButton;
 
 class CPanelDialog : public CDialog {
 public:
-    // Keeps the template and the parent; each panel's own constructor then calls
-    // CreatePanel, which creates the modeless child dialog at once (OnInitDialog
-    // must see the whole panel, which a base constructor cannot give it).
-    CPanelDialog(UINT templateId, CWnd* pParent, CPanel* pPanelObj);
+    // Keeps the template, the parent and what the panel works on; each panel's
+    // own constructor then calls CreatePanel, which creates the modeless child
+    // dialog at once (OnInitDialog must see the whole panel, which a base
+    // constructor cannot give it).
+    CPanelDialog(UINT templateId, CWnd* pParent, const CPanelContext& context);
     ~CPanelDialog() override;
 
     // Shows every control from the instrument's cache; sends nothing.
@@ -38,15 +40,24 @@ public:
     // also shows it); 0 when the panel has no such toggle.
     int ToggleState(UINT buttonId);
 
-    // The application's instrument object.
-    static CInstrument& Instrument();
+    // The instrument object the panel works on.
+    CInstrument& Instrument() const { return m_context.instrument; }
+    const CPanelContext& Context() const { return m_context; }
 
     // Runs `step` as one exchange: wait cursor, exception frame, a failure
     // reported with the instrument's GetLastStatus. True when it did not fail.
     template <class Step>
-    static bool Exchange(Step&& step);
+    bool Exchange(Step&& step);
 
 protected:
+    // Runs `step` in an exception frame without the wait cursor; a failure is
+    // reported with the instrument's GetLastStatus. True when it did not fail.
+    template <class Step>
+    bool Reported(Step&& step);
+    // Reports a failure of the panel's instrument (ReportInstrumentError).
+    void ReportInstrumentError(int status);
+    void ReportLastInstrumentError();
+
     // Creates the dialog window from the template; `tables` must outlive the dialog.
     void CreatePanel(const CPanelTables& tables);
 
@@ -136,6 +147,7 @@ private:
 
     UINT m_nTemplateId;
     CWnd* m_pParentWindow;
+    CPanelContext m_context;
     const CPanelTables* m_pTables = nullptr;
 
     template <class Widget>
@@ -152,13 +164,9 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// The exchange rule's catch: ReportInstrumentError with the instrument's GetLastStatus.
-void ReportLastInstrumentError();
-
 template <class Step>
-bool CPanelDialog::Exchange(Step&& step)
+bool CPanelDialog::Reported(Step&& step)
 {
-    CWaitCursor wait; // ends with the exchange, also after a failure
     try {
         step();
     } catch (CUserException&) {
@@ -166,6 +174,13 @@ bool CPanelDialog::Exchange(Step&& step)
         return false;
     }
     return true;
+}
+
+template <class Step>
+bool CPanelDialog::Exchange(Step&& step)
+{
+    CWaitCursor wait; // ends with the exchange, also after a failure
+    return Reported(std::forward<Step>(step));
 }
 
 #endif

@@ -1,0 +1,16 @@
+// What a panel dialog works on, handed down by the application through the
+// panel objects, so that no panel reaches up for it: the instrument object and
+// the colour of the Main panel's "Active" lamp.
+#ifndef SFP_WIDGETS_PANELCONTEXT_H
+#define SFP_WIDGETS_PANELCONTEXT_H
+
+#include "classlib/Types.h"
+
+class CInstrument;
+
+struct CPanelContext {
+    CInstrument& instrument; // the application's one instrument object
+    COLORREF crLiveColor = 0; // green live, dark grey non-live
+};
+
+#endif
