@@ -11,15 +11,17 @@
 #include "classlib/MessageBox.h"
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
-#include "instrument/ReportInstrumentError.h"
 #include "resources/ResourceIds.h"
 #include "widgets/PanelDialog.h"
+#include "widgets/ReportInstrumentError.h"
 
 namespace {
 
 constexpr int kInitialWidth = 402;
 constexpr int kInitialHeight = 404;
 constexpr int kSelfTestBufferSize = 320;
+constexpr UINT_PTR kTickTimerId = 1;
+constexpr UINT kTickPeriod = 1000; // milliseconds
 
 // The Panels menu's items, in the order UncheckPanelMenu clears them.
 constexpr std::array<UINT, 7> kPanelCommands = {
@@ -64,7 +66,7 @@ void CMainWnd::Initialize()
     CSfpApp* app = GetSfpApp();
     app->ConnectInstrument();
 
-    const CPanelContext context{*app->m_pInstrument, app->m_crLiveColor};
+    const CPanelContext context{*app->m_pInstrument, *this, app->m_crLiveColor};
     app->AddPanel(new CPan1Obj(context));
     app->AddPanel(new CStatObj(context));
     app->AddPanel(new CAmplObj(context));
@@ -101,9 +103,11 @@ void CMainWnd::RefreshAfter(void (CInstrument::*operation)())
         EndWaitCursor();
     } catch (const CUserException&) {
         EndWaitCursor();
-        ReportInstrumentError(Instrument().GetLastStatus());
+        ReportLastInstrumentError();
     }
 }
+
+void CMainWnd::ReportLastInstrumentError() { ReportInstrumentError(Instrument().GetLastStatus(), Instrument(), *this); }
 
 void CMainWnd::OnReset() { RefreshAfter(&CInstrument::Reset); }
 
@@ -118,7 +122,7 @@ void CMainWnd::OnSelfTest()
         EndWaitCursor();
     } catch (const CUserException&) {
         EndWaitCursor();
-        ReportInstrumentError(Instrument().GetLastStatus());
+        ReportLastInstrumentError();
         return;
     }
     text[kSelfTestBufferSize - 1] = '\0';
@@ -184,6 +188,10 @@ void CMainWnd::UncheckPanelMenu()
         pMenu->CheckMenuItem(commandId, MF_BYCOMMAND | MF_UNCHECKED);
     }
 }
+
+void CMainWnd::StopTicks() { KillTimer(kTickTimerId); }
+
+void CMainWnd::StartTicks() { SetTimer(kTickTimerId, kTickPeriod, nullptr); }
 
 void CMainWnd::OnTimer(UINT_PTR nIDEvent)
 {

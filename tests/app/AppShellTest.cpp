@@ -205,6 +205,17 @@ TEST_F(AppShell, NoTimerRunsUntilAnErrorIsReported)
     EXPECT_EQ(timers[0].window, MainHwnd());
     EXPECT_EQ(timers[0].id, 1u);
     EXPECT_EQ(timers[0].elapse, 1000u);
+
+    // The next report stops it while its box is up.
+    std::size_t runningWhileBoxShown = 0;
+    driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
+        runningWhileBoxShown = driver.RunningTimers().size();
+        return IDOK;
+    });
+    driver.ChooseMenu(ID_SYSTEM_RESET);
+    EXPECT_EQ(driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(runningWhileBoxShown, 0u);
+    EXPECT_EQ(driver.RunningTimers().size(), 1u);
 }
 
 // A panel object whose tick fires the timer again, as a tick inside a message box would.

@@ -8,10 +8,10 @@
 #include "classlib/GdiObjects.h"
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
-#include "instrument/ReportInstrumentError.h"
 #include "widgets/NumericField.h"
 #include "widgets/PanelColor.h"
 #include "widgets/PanelTitle.h"
+#include "widgets/ReportInstrumentError.h"
 #include "widgets/ToggleButton.h"
 #include "widgets/UserWaveformNames.h"
 
@@ -110,7 +110,10 @@ void CPanelDialog::CreatePanel(const CPanelTables& tables)
     Create(m_nTemplateId, m_pParentWindow);
 }
 
-void CPanelDialog::ReportInstrumentError(int status) { ::ReportInstrumentError(status); }
+void CPanelDialog::ReportInstrumentError(int status)
+{
+    ::ReportInstrumentError(status, m_context.instrument, m_context.ticks);
+}
 
 void CPanelDialog::ReportLastInstrumentError() { ReportInstrumentError(Instrument().GetLastStatus()); }
 

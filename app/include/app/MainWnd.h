@@ -4,10 +4,13 @@
 #define SFP_APP_MAINWND_H
 
 #include "classlib/CFrameWnd.h"
+#include "widgets/TickTimer.h"
 
 class CInstrument;
 
-class CMainWnd : public CFrameWnd {
+// Its timer 1 (1000 ms) ticks the panel objects; the error report stops and
+// starts it through CTickTimer.
+class CMainWnd : public CFrameWnd, public CTickTimer {
 public:
     // Creates the window hidden, 402 x 404 pixels in the middle of the desktop.
     CMainWnd();
@@ -34,6 +37,9 @@ public:
     void CloseCurrentPanel();
     void UncheckPanelMenu();
 
+    void StopTicks() override;
+    void StartTicks() override;
+
 protected:
     void PostNcDestroy() override;
 
@@ -42,6 +48,8 @@ private:
     void SwitchPanel(UINT commandId, UINT nameId);
     // Runs `operation` on the instrument, then refills the current panel.
     void RefreshAfter(void (CInstrument::*operation)());
+    // Reports the instrument's last failure (ReportInstrumentError).
+    void ReportLastInstrumentError();
 
     BOOL m_bInTimer = FALSE;
 

@@ -1,22 +1,19 @@
-#include "instrument/ReportInstrumentError.h"
+#include "widgets/ReportInstrumentError.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/SfpApp.h"
 #include "classlib/CUserException.h"
-#include "classlib/CWnd.h"
 #include "classlib/MessageBox.h"
 #include "classlib/Resources.h"
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
 #include "instrument/VisaStatusMessage.h"
 #include "resources/ResourceIds.h"
+#include "widgets/TickTimer.h"
 
 namespace {
 
-constexpr UINT_PTR kTimerId = 1;
-constexpr UINT kTimerPeriod = 1000; // milliseconds
 constexpr std::size_t kErrorTextSize = 260;
 constexpr std::size_t kMessageSize = 300;
 // Safety net against an instrument whose queue never answers 0.
@@ -75,31 +72,20 @@ void DrainErrorQueue(CInstrument& instrument, const std::string& format)
 
 } // namespace
 
-void ReportInstrumentError(int status)
+void ReportInstrumentError(int status, CInstrument& instrument, CTickTimer& ticks)
 {
     const std::string errorFormat = LoadResourceString(IDS_INSTRUMENT_ERROR);
-
-    CWnd* mainWnd = AfxGetMainWnd();
-    if (mainWnd != nullptr)
-        mainWnd->KillTimer(kTimerId);
-
-    CSfpApp* app = GetSfpApp();
-    CInstrument* instrument = app != nullptr ? app->m_pInstrument : nullptr;
+    ticks.StopTicks();
 
     switch (status) {
     case SFP_STATUS_BUSY: ShowMessage(LoadResourceString(IDS_TOO_FAST), false); break;
-    case SFP_STATUS_INSTRUMENT_ERROR:
-        if (instrument != nullptr)
-            DrainErrorQueue(*instrument, errorFormat);
-        break;
+    case SFP_STATUS_INSTRUMENT_ERROR: DrainErrorQueue(instrument, errorFormat); break;
     case SFP_STATUS_TIMEOUT:
-        if (instrument != nullptr)
-            instrument->DeviceClear();
+        instrument.DeviceClear();
         ShowMessage(LoadResourceString(IDS_TIME_OUT), false);
         break;
     default: ShowFailure(status); break;
     }
 
-    if (mainWnd != nullptr)
-        mainWnd->SetTimer(kTimerId, kTimerPeriod, nullptr);
+    ticks.StartTicks();
 }

@@ -1,33 +1,31 @@
 // The error report: message by status, the drain of the instrument's error
-// queue, beeps, and the main window's timer.
+// queue, beeps, and the main window's timer it is handed.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <deque>
-#include <optional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "FakeDriver.h"
-#include "app/SfpApp.h"
-#include "classlib/CFrameWnd.h"
 #include "classlib/CUserException.h"
 #include "classlib/testing/TestDriver.h"
 #include "instrument/DriverInstrument.h"
 #include "instrument/Instrument.h"
 #include "instrument/InstrumentStatus.h"
-#include "instrument/ReportInstrumentError.h"
 #include "instrument/SimulatedInstrument.h"
 #include "resources/SfpResources.h"
+#include "widgets/ReportInstrumentError.h"
+#include "widgets/TickTimer.h"
 
 namespace {
 
 using classlib::testing::MessageBoxRecord;
 using classlib::testing::TestDriver;
-using classlib::testing::TimerRecord;
 
 // An instrument of the tests' own with a scripted error queue.
 class InstrumentDouble : public CInstrument {
@@ -79,39 +77,33 @@ private:
     int m_nStatus = 0;
 };
 
+// The main window's timer, running from an earlier report: it must be stopped
+// while the boxes are up and run again afterwards.
+class CTickTimerDouble : public CTickTimer {
+public:
+    void StopTicks() override { running = false; }
+    void StartTicks() override
+    {
+        running = true;
+        ++starts;
+    }
+
+    bool running = true;
+    int starts = 0;
+};
+
 class ReportInstrumentErrorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         InstallSfpResources();
-        m_pFrame = new CFrameWnd;
-        ASSERT_TRUE(m_pFrame->Create(nullptr, "Main", WS_OVERLAPPED | WS_CAPTION, CRect(0, 0, 200, 200)));
-        app.m_pMainWnd = m_pFrame;
-        // Running from an earlier report, with another period: it must be
-        // stopped while the boxes are up and run at 1000 ms afterwards.
-        m_pFrame->SetTimer(1, 250, nullptr);
-        app.m_pInstrument = instrument = new InstrumentDouble;
         driver.OnMessageBox([this](const MessageBoxRecord&) {
-            timersWhileBoxShown.push_back(MainWindowTimer());
+            runningWhileBoxShown.push_back(ticks.running);
             return IDOK;
         });
     }
 
-    void TearDown() override
-    {
-        app.m_pMainWnd = nullptr;
-        m_pFrame->DestroyWindow(); // the frame deletes itself
-    }
-
-    // Timer 1 of the main window, or nothing.
-    std::optional<TimerRecord> MainWindowTimer() const
-    {
-        for (const TimerRecord& timer : driver.RunningTimers()) {
-            if (timer.window == m_pFrame->GetSafeHwnd() && timer.id == 1)
-                return timer;
-        }
-        return std::nullopt;
-    }
+    void Report(int status) { ReportInstrumentError(status, *reported, ticks); }
 
     std::vector<std::string> BoxTexts() const
     {
@@ -123,25 +115,23 @@ protected:
 
     void ExpectTimerRunsAfterwards()
     {
-        const std::optional<TimerRecord> timer = MainWindowTimer();
-        ASSERT_TRUE(timer.has_value());
-        EXPECT_EQ(timer->elapse, 1000u);
-        for (const std::optional<TimerRecord>& during : timersWhileBoxShown)
-            EXPECT_FALSE(during.has_value()) << "the timer must be stopped while a box is up";
+        EXPECT_TRUE(ticks.running);
+        EXPECT_EQ(ticks.starts, 1);
+        for (bool during : runningWhileBoxShown)
+            EXPECT_FALSE(during) << "the timer must be stopped while a box is up";
     }
 
     TestDriver driver;
-    CSfpApp app; // deletes the instrument
-    InstrumentDouble* instrument = nullptr;
-    std::vector<std::optional<TimerRecord>> timersWhileBoxShown;
-
-private:
-    CFrameWnd* m_pFrame = nullptr;
+    std::unique_ptr<InstrumentDouble> ownedDouble = std::make_unique<InstrumentDouble>();
+    InstrumentDouble* instrument = ownedDouble.get();
+    CInstrument* reported = instrument; // the instrument whose failure is reported
+    CTickTimerDouble ticks;
+    std::vector<bool> runningWhileBoxShown;
 };
 
 TEST_F(ReportInstrumentErrorTest, BusyShowsTooFastWithoutBeepAndLeavesTheInstrumentAlone)
 {
-    ReportInstrumentError(SFP_STATUS_BUSY);
+    Report(SFP_STATUS_BUSY);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("I/O requests too fast."));
     EXPECT_FALSE(driver.MessageBoxes()[0].beeped);
     EXPECT_EQ(driver.BeepCount(), 0);
@@ -152,7 +142,7 @@ TEST_F(ReportInstrumentErrorTest, BusyShowsTooFastWithoutBeepAndLeavesTheInstrum
 
 TEST_F(ReportInstrumentErrorTest, TimeOutClearsTheDeviceAndShowsTimeOutWithoutBeep)
 {
-    ReportInstrumentError(SFP_STATUS_TIMEOUT);
+    Report(SFP_STATUS_TIMEOUT);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Time Out !"));
     EXPECT_EQ(driver.BeepCount(), 0);
     EXPECT_EQ(instrument->deviceClears, 1);
@@ -188,7 +178,7 @@ class ReportFailureTest : public ReportInstrumentErrorTest, public ::testing::Wi
 
 TEST_P(ReportFailureTest, ShowsItsMessageWithBeepAndLeavesTheInstrumentAlone)
 {
-    ReportInstrumentError(static_cast<int>(GetParam().status));
+    Report(static_cast<int>(GetParam().status));
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre(GetParam().message));
     EXPECT_TRUE(driver.MessageBoxes()[0].beeped);
     EXPECT_EQ(driver.BeepCount(), 1);
@@ -203,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ReportFailureTest, ::testing::ValuesIn(kFailureC
 TEST_F(ReportInstrumentErrorTest, InstrumentErrorsShowOneBoxPerQueuedErrorOldestFirst)
 {
     instrument->queue = {{-113, "Undefined header"}, {-222, "Data out of range"}, {410, "Query INTERRUPTED"}};
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Instrument reports error: -113  Undefined header",
                                                    "Instrument reports error: -222  Data out of range",
                                                    "Instrument reports error: 410  Query INTERRUPTED"));
@@ -217,7 +207,7 @@ TEST_F(ReportInstrumentErrorTest, InstrumentErrorsShowOneBoxPerQueuedErrorOldest
 
 TEST_F(ReportInstrumentErrorTest, AnEmptyQueueShowsNothing)
 {
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_EQ(driver.BeepCount(), 0);
     EXPECT_EQ(instrument->errorQueries, 1);
@@ -256,7 +246,7 @@ TEST_P(FailedErrorQueryTest, IsReportedOnceAndEndsTheDrain)
     instrument->queue = {{-113, "Undefined header"}, {-222, "Data out of range"}, {-350, "Queue overflow"}};
     instrument->failingStatus = static_cast<int>(GetParam().status);
     instrument->goodQueries = GetParam().goodQueries;
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_EQ(BoxTexts(), GetParam().boxes);
     EXPECT_EQ(instrument->errorQueries, GetParam().goodQueries + 1);
     ExpectTimerRunsAfterwards();
@@ -269,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FailedErrorQueryTest, ::testing::ValuesIn(kFaile
 TEST_F(ReportInstrumentErrorTest, ARefusedErrorQueryShowsTooFastOnce)
 {
     instrument->refuseQueries = true;
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("I/O requests too fast."));
     EXPECT_EQ(driver.BeepCount(), 0);
     ExpectTimerRunsAfterwards();
@@ -278,17 +268,17 @@ TEST_F(ReportInstrumentErrorTest, ARefusedErrorQueryShowsTooFastOnce)
 TEST_F(ReportInstrumentErrorTest, AQueueThatNeverRunsDryStillEnds)
 {
     instrument->endless = true;
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_EQ(BoxTexts().size(), 100u);
     ExpectTimerRunsAfterwards();
 }
 
 TEST_F(ReportInstrumentErrorTest, TheSimulatedInstrumentDrainsNothing)
 {
-    delete app.m_pInstrument;
-    app.m_pInstrument = new CSimulatedInstrument;
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
-    ReportInstrumentError(SFP_STATUS_TIMEOUT);
+    CSimulatedInstrument simulated;
+    reported = &simulated;
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_TIMEOUT);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Time Out !"));
 }
 
@@ -298,14 +288,13 @@ protected:
     void SetUp() override
     {
         ReportInstrumentErrorTest::SetUp();
-        delete app.m_pInstrument;
-        app.m_pInstrument = new CDriverInstrument(FakeDriver::kSession, FakeDriver::EntryPoints());
+        live = std::make_unique<CDriverInstrument>(FakeDriver::kSession, FakeDriver::EntryPoints());
+        reported = live.get();
         fake.calls.clear();
     }
     void TearDown() override
     {
-        delete app.m_pInstrument; // before the fake driver goes
-        app.m_pInstrument = nullptr;
+        live.reset(); // before the fake driver goes
         ReportInstrumentErrorTest::TearDown();
     }
 
@@ -318,6 +307,7 @@ protected:
     }
 
     FakeDriver fake;
+    std::unique_ptr<CDriverInstrument> live;
 };
 
 // A time-out inside the drain is reported once, by the error query itself, and
@@ -325,11 +315,11 @@ protected:
 TEST_F(LiveReportTest, ATimeOutInsideTheDrainShowsTimeOutOnceAndEnds)
 {
     fake.errorQueryStatus = SFP_STATUS_TIMEOUT;
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("Time Out !"));
     EXPECT_EQ(driver.BeepCount(), 0);
     EXPECT_THAT(EntryPointsCalled(), ::testing::ElementsAre("dcl", "error_query", "dcl"));
-    EXPECT_EQ(app.m_pInstrument->GetLastStatus(), SFP_STATUS_TIMEOUT);
+    EXPECT_EQ(reported->GetLastStatus(), SFP_STATUS_TIMEOUT);
     ExpectTimerRunsAfterwards();
 }
 
@@ -338,7 +328,7 @@ TEST_F(LiveReportTest, ATimeOutInsideTheDrainShowsTimeOutOnceAndEnds)
 TEST_F(LiveReportTest, AnUnreadableErrorQueryGivesExactlyOneBox)
 {
     fake.errorQueryStatus = static_cast<int>(0xBFFC0D03u); // the driver's invalid response
-    ReportInstrumentError(SFP_STATUS_INSTRUMENT_ERROR);
+    Report(SFP_STATUS_INSTRUMENT_ERROR);
     EXPECT_THAT(BoxTexts(), ::testing::ElementsAre("API failure."));
     EXPECT_EQ(driver.BeepCount(), 1);
     EXPECT_THAT(EntryPointsCalled(), ::testing::ElementsAre("dcl", "error_query"));
