@@ -6,19 +6,23 @@
 // to CreatePanel from its constructor. The frame then routes every control
 // message by looking the control id up in the tables; a panel's own message map
 // comes first, so it can take the special cases of its own.
+//
+// Its members are defined by job: PanelDialog.cpp (creation, routing of control
+// notifications, destruction), PanelDialogExchanges.cpp (sends, read-backs,
+// refill, reports), PanelDialogEntries.cpp (Enter, focus, spin bars),
+// PanelDialogChoices.cpp (lists, toggles) and PanelDialogPainting.cpp.
 #ifndef SFP_WIDGETS_PANELDIALOG_H
 #define SFP_WIDGETS_PANELDIALOG_H
 
-#include <memory>
 #include <utility>
-#include <vector>
 
 #include "classlib/CDialog.h"
 #include "classlib/CUserException.h"
 #include "widgets/PanelContext.h"
+#include "widgets/PanelTableIndex.h"
 #include "widgets/PanelTables.h"
+#include "widgets/PanelWidgets.h"
 
-class CComboBox;
 class CInstrument;
 class CNumericField;
 class CPanelTitle;
@@ -82,11 +86,10 @@ protected:
     template <class Widget>
     Widget* Own(Widget* pWidget)
     {
-        m_ownedWindows.emplace_back(pWidget);
-        return pWidget;
+        return m_widgets.Own(pWidget);
     }
-    CNumericField* Field(UINT editId) const;
-    CToggleButton* Toggle(UINT buttonId) const;
+    CNumericField* Field(UINT editId) const { return m_widgets.Field(editId); }
+    CToggleButton* Toggle(UINT buttonId) const { return m_widgets.Toggle(buttonId); }
 
     // Refill from the tables: the refill steps, the focus park if the panel
     // wants it, and the spin guard cleared.
@@ -110,16 +113,7 @@ protected:
     int m_bSpinning = 0;
 
 private:
-    const CNumericFieldRow* FindFieldByEdit(UINT editId) const;
-    const CNumericFieldRow* FindFieldBySpin(UINT spinId) const;
-    const CListRow* FindList(UINT comboId) const;
-    const CToggleRow* FindToggle(UINT buttonId) const;
-    const CCommandRow* FindCommand(UINT buttonId) const;
-    const CNameEditRow* FindNameByEdit(UINT editId) const;
-    const CNameEditRow* FindNameBySpin(UINT spinId) const;
-    bool IsEntryControl(UINT controlId) const;
     UINT FocusedControlId() const;
-    CComboBox* Combo(UINT comboId) const;
 
     void SizeMainWindowAroundPanel();
     CNumericField* CreateField(const CNumericFieldRow& row);
@@ -148,18 +142,8 @@ private:
     UINT m_nTemplateId;
     CWnd* m_pParentWindow;
     CPanelContext m_context;
-    const CPanelTables* m_pTables = nullptr;
-
-    template <class Widget>
-    struct Bound {
-        UINT id;
-        Widget* pWidget;
-    };
-    std::vector<std::unique_ptr<CNumericField>> m_ownedFields;
-    std::vector<std::unique_ptr<CWnd>> m_ownedWindows;
-    std::vector<Bound<CNumericField>> m_fields;
-    std::vector<Bound<CToggleButton>> m_toggles;
-    std::vector<Bound<CComboBox>> m_combos;
+    CPanelTableIndex m_index; // no tables until CreatePanel
+    CPanelWidgets m_widgets;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -113,6 +113,12 @@ enum class SpinStep {
     Custom, // the row's customStep, which also does its own limiting
 };
 
+struct CNumericFieldRow;
+
+// What one press of a field's spin arrow makes of `value`, by the row's kind of
+// step, limited on the side it moved towards.
+double SpinStepValue(const CNumericFieldRow& row, double value, StepDirection direction, const CLimits& limits);
+
 // A numeric field: an edit box (CNumericField) with its spin bar.
 struct CNumericFieldRow {
     UINT editId = 0;
