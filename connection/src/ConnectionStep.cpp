@@ -1,7 +1,5 @@
 #include "connection/ConnectionStep.h"
 
-#include <utility>
-
 #include "classlib/CCmdTarget.h"
 #include "classlib/MessageBox.h"
 #include "connection/CommandLineSwitches.h"
@@ -20,27 +18,26 @@ constexpr COLORREF kNonLiveGrey = RGB(64, 64, 64);
 ConnectionResult RunConnectionStep(const std::string& commandLine, const ConnectionServices& services)
 {
     CWaitCursor wait; // ended once, whichever way the step ends
-    ConnectionOutcome outcome = CInstrumentConnector(services, commandLine).Connect();
+    const ConnectionOutcome outcome = CInstrumentConnector(services, commandLine).Connect();
     if (outcome.messageId != 0)
         AfxMessageBox(outcome.messageId, MB_OK);
     if (!outcome.chosen)
         return CreateSimulatedInstrument();
-
-    ConnectionResult result = OpenDriverSession(commandLine, outcome.chosen->resourceName, outcome.driverLibrary);
-    result.chosen = std::move(outcome.chosen);
-    return result;
+    return OpenDriverSession(commandLine, *outcome.chosen, outcome.driverLibrary);
 }
 
-ConnectionResult OpenDriverSession(const std::string& commandLine, const std::string& resourceName,
-                                   HMODULE driverLibrary)
+ConnectionResult OpenDriverSession(const std::string& commandLine, const ChosenResource& chosen, HMODULE driverLibrary)
 {
     const bool reset = CCommandLineSwitches(commandLine).Has('r');
-    std::optional<ViSession> session = CDriverLibrary::OpenSession(driverLibrary, resourceName, reset);
-    if (!session)
-        return CreateSimulatedInstrument();
+    std::optional<ViSession> session = CDriverLibrary::OpenSession(driverLibrary, chosen.resourceName, reset);
     ConnectionResult result;
-    result.crLiveColor = kLiveGreen;
-    result.instrument.reset(new CDriverInstrument(*session, driverLibrary));
+    if (session) {
+        result.crLiveColor = kLiveGreen;
+        result.instrument.reset(new CDriverInstrument(*session, driverLibrary));
+    } else {
+        result = CreateSimulatedInstrument();
+    }
+    result.chosen = chosen;
     return result;
 }
 

@@ -27,10 +27,10 @@ struct ConnectionResult {
 // instrument. Runs under a wait cursor of its own.
 ConnectionResult RunConnectionStep(const std::string& commandLine, const ConnectionServices& services);
 
-// The live instrument on a driver session opened on `resourceName` (reset when
-// the command line asks for it); the simulated one when the session does not open.
-ConnectionResult OpenDriverSession(const std::string& commandLine, const std::string& resourceName,
-                                   HMODULE driverLibrary);
+// The live instrument on a driver session opened on the chosen resource (reset
+// when the command line asks for it); the simulated one when the session does
+// not open. Either way the result carries the chosen resource.
+ConnectionResult OpenDriverSession(const std::string& commandLine, const ChosenResource& chosen, HMODULE driverLibrary);
 
 // The non-live fallback.
 ConnectionResult CreateSimulatedInstrument();
