@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "classlib/CWnd.h"
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 
 namespace {
 

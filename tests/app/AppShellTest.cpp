@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "app/MainWnd.h"
 #include "app/Panel.h"
 #include "classlib/CMenu.h"
 #include "classlib/Resources.h"
 #include "instrument/InstrumentStatus.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 
 namespace {
 
@@ -80,6 +80,20 @@ TEST_F(AppShell, AddressAccessorsAnswerFromTheRecordOnlyWhenLive)
     EXPECT_EQ(app->GetLogicalAddress(), 24);
     EXPECT_EQ(app->GetResourceName(), "VXI0::24::INSTR");
     EXPECT_EQ(app->GetInterfaceType(), 2);
+}
+
+// With an instrument already there the connection step does not run: nothing
+// is searched for or shown, and the instrument and its lamp colour stay.
+TEST_F(AppShell, ConnectInstrumentKeepsAnInstrumentThatIsThere)
+{
+    instrument = new CInstrumentDouble(deletions);
+    app->m_pInstrument = instrument;
+    app->m_crLiveColor = RGB(1, 2, 3);
+    app->ConnectInstrument();
+    EXPECT_EQ(app->m_pInstrument, instrument);
+    EXPECT_EQ(app->m_crLiveColor, RGB(1, 2, 3));
+    EXPECT_EQ(driver.MaxWaitCursorDepthSeen(), 0);
+    EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
 TEST_F(AppShell, FailedStartUpSyncIsReportedAndTheMainPanelShownAllTheSame)
@@ -191,6 +205,17 @@ TEST_F(AppShell, NoTimerRunsUntilAnErrorIsReported)
     EXPECT_EQ(timers[0].window, MainHwnd());
     EXPECT_EQ(timers[0].id, 1u);
     EXPECT_EQ(timers[0].elapse, 1000u);
+
+    // The next report stops it while its box is up.
+    std::size_t runningWhileBoxShown = 0;
+    driver.OnMessageBox([&](const classlib::testing::MessageBoxRecord&) {
+        runningWhileBoxShown = driver.RunningTimers().size();
+        return IDOK;
+    });
+    driver.ChooseMenu(ID_SYSTEM_RESET);
+    EXPECT_EQ(driver.MessageBoxes().size(), 2u);
+    EXPECT_EQ(runningWhileBoxShown, 0u);
+    EXPECT_EQ(driver.RunningTimers().size(), 1u);
 }
 
 // A panel object whose tick fires the timer again, as a tick inside a message box would.

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ShellFixture.h"
 #include "app/Panel.h"
 #include "classlib/Resources.h"
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
-#include "tests/app/ShellFixture.h"
 #include "widgets/PanelDialog.h"
 
 namespace {

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "InstrumentDouble.h"
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
 #include "classlib/testing/TestDriver.h"
 #include "resources/SfpResources.h"
-#include "tests/app/InstrumentDouble.h"
 
 class ShellFixture : public ::testing::Test {
 protected:

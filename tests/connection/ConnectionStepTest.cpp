@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/SfpApp.h"
 #include "classlib/CCmdTarget.h"
 #include "classlib/Library.h"
 #include "classlib/testing/TestDriver.h"
@@ -35,13 +34,31 @@ constexpr const char* kNoInstrument = "Did not find an instrument.  Creating non
 constexpr int kCancel = -1;
 constexpr ViStatus kFailure = VI_ERROR_SYSTEM_ERROR;
 
-// The address the step records (the application's initial values when it records none).
+// The address the application records from the step's result (its initial
+// values when no resource was chosen; an interface type that could not be read
+// stays 0).
 struct Address {
     std::string resource{};
     int slot = 0;
     int logicalAddress = 0;
     short interfaceType = 0;
+
+    bool operator==(const Address&) const = default;
 };
+
+Address Recorded(const ConnectionResult& result)
+{
+    if (!result.chosen)
+        return {};
+    const ChosenResource& chosen = *result.chosen;
+    return {chosen.resourceName, chosen.slot, chosen.logicalAddress, chosen.interfaceType.value_or(0)};
+}
+
+std::ostream& operator<<(std::ostream& os, const Address& address)
+{
+    return os << '"' << address.resource << "\" slot " << address.slot << " la " << address.logicalAddress << " type "
+              << address.interfaceType;
+}
 
 struct ConnectionCase {
     const char* title = "";
@@ -336,7 +353,6 @@ protected:
         InstallSfpResources();
         FakeDriver() = FakeDriverState{};
     }
-    void TearDown() override { app.Cleanup(); }
 
     ConnectionServices ServicesFor(const ConnectionCase& row)
     {
@@ -362,7 +378,6 @@ protected:
     }
 
     classlib::testing::TestDriver driver;
-    CSfpApp app;
     FakeVisa visa;
     int visaLoads = 0;
     int driverLoads = 0;
@@ -377,13 +392,13 @@ TEST_P(ConnectionStepTest, EndsWithOneInstrument)
     visa.findStatus = row.findStatus;
     visa.reportedCount = row.reportedCount;
     FakeDriver().initStatus = row.initStatus;
-    app.m_lpCmdLine = row.commandLine;
 
+    ConnectionResult result;
     {
         // An outer wait cursor: the step must end its own exactly once, no more.
         CWaitCursor outer;
         ASSERT_EQ(AfxGetWaitCursorDepth(), 1);
-        RunConnectionStep(app, ServicesFor(row));
+        result = RunConnectionStep(row.commandLine, ServicesFor(row));
         EXPECT_EQ(AfxGetWaitCursorDepth(), 1) << "wait cursor not ended exactly once";
         EXPECT_GE(driver.MaxWaitCursorDepthSeen(), 2);
     }
@@ -418,10 +433,7 @@ TEST_P(ConnectionStepTest, EndsWithOneInstrument)
     }
 
     // The address.
-    EXPECT_EQ(app.m_strResourceName, row.address.resource);
-    EXPECT_EQ(app.m_nSlot, row.address.slot);
-    EXPECT_EQ(app.m_nLogicalAddress, row.address.logicalAddress);
-    EXPECT_EQ(app.m_nInterfaceType, row.address.interfaceType);
+    EXPECT_EQ(Recorded(result), row.address);
 
     // The driver session and the instrument.
     const FakeDriverState& fake = FakeDriver();
@@ -433,24 +445,24 @@ TEST_P(ConnectionStepTest, EndsWithOneInstrument)
         EXPECT_EQ(fake.initIdQuery, VI_FALSE);
         EXPECT_EQ(fake.initReset, row.reset ? VI_TRUE : VI_FALSE);
     }
-    ASSERT_NE(app.m_pInstrument, nullptr);
+    ASSERT_NE(result.instrument, nullptr);
     if (row.live) {
-        EXPECT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr);
-        EXPECT_EQ(app.m_pInstrument->IsLive(), 1);
-        EXPECT_EQ(app.m_crLiveColor, RGB(0, 255, 0));
+        EXPECT_NE(dynamic_cast<CDriverInstrument*>(result.instrument.get()), nullptr);
+        EXPECT_EQ(result.instrument->IsLive(), 1);
+        EXPECT_EQ(result.crLiveColor, RGB(0, 255, 0));
         EXPECT_EQ(fake.timeOutCalls, 1);
         EXPECT_EQ(fake.timeOut, 5000);
         EXPECT_EQ(fake.errorQueryDetectCalls, 1);
         EXPECT_EQ(fake.errorQueryDetect, VI_TRUE);
         EXPECT_EQ(fake.lastSession, kFakeDriverSession);
         // The live instrument answers the recorded address itself.
-        EXPECT_EQ(app.m_pInstrument->GetResourceName(), row.address.resource);
-        EXPECT_EQ(app.m_pInstrument->GetSlot(), row.address.slot);
-        EXPECT_EQ(app.m_pInstrument->GetLogicalAddress(), row.address.logicalAddress);
-        EXPECT_EQ(app.m_pInstrument->GetInterfaceType(), row.address.interfaceType);
+        EXPECT_EQ(result.instrument->GetResourceName(), row.address.resource);
+        EXPECT_EQ(result.instrument->GetSlot(), row.address.slot);
+        EXPECT_EQ(result.instrument->GetLogicalAddress(), row.address.logicalAddress);
+        EXPECT_EQ(result.instrument->GetInterfaceType(), row.address.interfaceType);
     } else {
-        EXPECT_NE(dynamic_cast<CSimulatedInstrument*>(app.m_pInstrument), nullptr);
-        EXPECT_EQ(app.m_crLiveColor, RGB(64, 64, 64));
+        EXPECT_NE(dynamic_cast<CSimulatedInstrument*>(result.instrument.get()), nullptr);
+        EXPECT_EQ(result.crLiveColor, RGB(64, 64, 64));
         EXPECT_EQ(fake.timeOutCalls, 0);
         EXPECT_EQ(fake.errorQueryDetectCalls, 0);
     }
@@ -458,34 +470,5 @@ TEST_P(ConnectionStepTest, EndsWithOneInstrument)
 
 INSTANTIATE_TEST_SUITE_P(Rows, ConnectionStepTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.title); });
-
-// With an instrument already there the step does nothing at all.
-TEST(ConnectionStep, DoesNothingWhenAnInstrumentExists)
-{
-    classlib::testing::TestDriver driver;
-    CSfpApp app;
-    auto* existing = new CSimulatedInstrument;
-    app.m_pInstrument = existing;
-    app.m_crLiveColor = RGB(1, 2, 3);
-
-    bool asked = false;
-    ConnectionServices services;
-    services.loadVisa = [&]() -> std::optional<VisaFunctions> {
-        asked = true;
-        return std::nullopt;
-    };
-    services.loadDriver = [&]() -> HMODULE {
-        asked = true;
-        return nullptr;
-    };
-    RunConnectionStep(app, services);
-
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(app.m_pInstrument, existing);
-    EXPECT_EQ(app.m_crLiveColor, RGB(1, 2, 3));
-    EXPECT_EQ(AfxGetWaitCursorDepth(), 0);
-    EXPECT_EQ(driver.MaxWaitCursorDepthSeen(), 0);
-    EXPECT_TRUE(driver.MessageBoxes().empty());
-}
 
 } // namespace

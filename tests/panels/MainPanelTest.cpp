@@ -29,7 +29,7 @@ protected:
 
 TEST_F(MainPanelTest, OnTheSimulatedInstrumentItStartsWithTheDefaults)
 {
-    panel = new CMainPanelDlg(mainWindow, nullptr);
+    panel = new CMainPanelDlg(mainWindow, nullptr, Context());
     driver.ProcessEvents();
     // Creation asks only for the address; every value comes from the cache.
     EXPECT_EQ(Traffic(), (Calls{"GetSlot()", "GetResourceName()"}));
@@ -50,7 +50,7 @@ TEST_F(MainPanelTest, OnTheSimulatedInstrumentItStartsWithTheDefaults)
 
 TEST_F(MainPanelTest, ALiveInstrumentShowsItsSlotAndAGreenLamp)
 {
-    app->m_crLiveColor = RGB(0, 255, 0);
+    liveColor = RGB(0, 255, 0);
     instrument->slot = 3;
     instrument->resourceName = "VXI0::24::INSTR";
     Open<CMainPanelDlg>();
@@ -61,7 +61,7 @@ TEST_F(MainPanelTest, ALiveInstrumentShowsItsSlotAndAGreenLamp)
 TEST_F(MainPanelTest, AFailedAddressIsReportedAndThePanelIsStillBuilt)
 {
     instrument->Fail("GetSlot", kApiFailureStatus);
-    panel = new CMainPanelDlg(mainWindow, nullptr);
+    panel = new CMainPanelDlg(mainWindow, nullptr, Context());
     driver.ProcessEvents();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
     EXPECT_EQ(AddressText(), "");

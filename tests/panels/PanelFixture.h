@@ -1,6 +1,6 @@
 // Runs each panel test headless with the program's resources, a main window of
-// its own (a plain frame with the program's menu) and a recording instrument as
-// the application's instrument; opens a panel by its dialog class or by name.
+// its own (a plain frame with the program's menu) and a recording instrument
+// handed to the panels; opens a panel by its dialog class or by name.
 #ifndef SFP_TESTS_PANELS_PANELFIXTURE_H
 #define SFP_TESTS_PANELS_PANELFIXTURE_H
 
@@ -11,12 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "RecordingInstrument.h"
-#include "app/SfpApp.h"
 #include "classlib/CFrameWnd.h"
+#include "classlib/CWinApp.h"
 #include "classlib/testing/TestDriver.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 #include "widgets/PanelDialog.h"
+#include "widgets/TickTimer.h"
 
 using Calls = std::vector<std::string>;
 
@@ -25,15 +26,22 @@ enum class Panel { Main, Am, Fm, Burst, Fsk, Sweep };
 
 const char* PanelName(Panel panel);
 
+// The main window's timer as the panels hand it to the error report.
+class CCountingTicks : public CTickTimer {
+public:
+    void StopTicks() override { ++stops; }
+    void StartTicks() override { ++starts; }
+
+    int stops = 0;
+    int starts = 0;
+};
+
 class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         InstallSfpResources();
         driver.SetDesktopSize(1024, 768);
-        instrument = new CRecordingInstrument;
-        app->m_pInstrument = instrument;
-        app->m_crLiveColor = RGB(64, 64, 64);
         mainWindow = new CFrameWnd;
         ASSERT_TRUE(mainWindow->Create(nullptr, "Corvane R7320A", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE,
                                        CRect(100, 100, 400, 400), nullptr, IDR_MAINFRAME));
@@ -56,7 +64,7 @@ public:
     template <class Dialog>
     Dialog* Open()
     {
-        auto* dialog = new Dialog(mainWindow, nullptr);
+        auto* dialog = new Dialog(mainWindow, nullptr, Context());
         panel = dialog;
         driver.ProcessEvents();
         instrument->ClearCalls();
@@ -75,6 +83,9 @@ public:
         panel->Refill();
         instrument->ClearCalls();
     }
+
+    // What the panel objects hand a dialog.
+    CPanelContext Context() { return {*instrument, ticks, liveColor}; }
 
     HWND Item(int id) const { return driver.FindControl(id, panel->GetSafeHwnd()); }
     std::string Text(int id) const { return driver.WindowText(Item(id)); }
@@ -110,8 +121,13 @@ public:
     }
 
     classlib::testing::TestDriver driver;
-    std::unique_ptr<CSfpApp> app = std::make_unique<CSfpApp>();
-    CRecordingInstrument* instrument = nullptr; // owned by the application
+    // The class library's application object, for the main window and the
+    // dialog colours.
+    std::unique_ptr<CWinApp> app = std::make_unique<CWinApp>();
+    std::unique_ptr<CRecordingInstrument> ownedInstrument = std::make_unique<CRecordingInstrument>();
+    CRecordingInstrument* instrument = ownedInstrument.get();
+    CCountingTicks ticks;
+    COLORREF liveColor = RGB(64, 64, 64); // non-live
     CFrameWnd* mainWindow = nullptr;
     CPanelDialog* panel = nullptr;
 };

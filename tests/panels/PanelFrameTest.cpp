@@ -89,6 +89,9 @@ TEST_F(FrameTest, AFailedSendIsReportedOnceAndTheReadBackShowsTheInstrumentsValu
     EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}));
     EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
     EXPECT_EQ(driver.WaitCursorDepth(), 0);
+    // The report had the main window's timer it was handed.
+    EXPECT_EQ(ticks.stops, 1);
+    EXPECT_EQ(ticks.starts, 1);
 }
 
 TEST_F(FrameTest, AFailedReadBackKeepsTheTypedTextReportsAgainAndSkipsTheRestOfItsExchange)

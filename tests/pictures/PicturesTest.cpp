@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PngCheck.h"
 #include "app/Panel.h"
 #include "app/SfpApp.h"
 #include "classlib/CWnd.h"
@@ -15,7 +16,6 @@
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
-#include "tests/pictures/PngCheck.h"
 #include "widgets/PanelDialog.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/pictures/PngCheck.h"
+#include "PngCheck.h"
 
 #include <algorithm>
 #include <array>

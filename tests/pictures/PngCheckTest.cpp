@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/pictures/PngCheck.h"
+#include "PngCheck.h"
 
 namespace {
 
