@@ -152,9 +152,10 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap)
         if (res != nullptr && res->width > 0 && res->height > 0) {
             QImage image(res->width, res->height, QImage::Format_RGB32);
             for (int y = 0; y < res->height; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
                 for (int x = 0; x < res->width; ++x) {
                     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(res->width) + static_cast<size_t>(x);
-                    image.setPixel(x, y, i < res->pixels.size() ? Rgb(res->pixels[i]) : qRgb(0, 0, 0));
+                    row[x] = i < res->pixels.size() ? Rgb(res->pixels[i]) : qRgb(0, 0, 0);
                 }
             }
             m_pImpl->image = image;
