@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -39,17 +40,34 @@ constexpr const char* kSystemFamily = "DejaVu Sans Condensed";
 constexpr int kDialogPixelSize8pt = 11; // 6 x 13 dialog base units, as "MS Sans Serif" 8 pt
 constexpr int kSystemPixelSize = 14; // 16 pixels high, bold, as the system font
 
+// Whether the system's fonts (fontconfig's) hold the family in the weight, upright.
+bool SystemHasFace(const QString& family, int weight)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+        return QFontDatabase::weight(family, style) == weight && !QFontDatabase::italic(family, style);
+    });
+}
+
+// The faces in use come from the system where it has them (the set-up installs
+// the packages), which costs nothing until a face is first drawn; a file is
+// registered only for a face the system lacks, as registering parses it at once.
 void LoadFonts()
 {
-    const char* files[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    struct FontFile {
+        const char* path;
+        const char* family;
+        int weight;
     };
-    for (const char* f : files) {
-        if (QFile::exists(f)) {
-            QFontDatabase::addApplicationFont(f);
+    const FontFile files[] = {
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", kDialogFamily, QFont::Normal},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", kSystemFamily, QFont::Bold},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans", QFont::Bold},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", QFont::Normal},
+    };
+    for (const FontFile& file : files) {
+        if (!SystemHasFace(QString::fromLatin1(file.family), file.weight) && QFile::exists(file.path)) {
+            QFontDatabase::addApplicationFont(file.path);
         }
     }
 }
