@@ -2,7 +2,11 @@
 // program does, a window with a menu bar, an edit and a list, built with Qt
 // directly. It reports like the program's probe (SfpAppProbe.cpp):
 //
-//   SFP_PROBE_MODE=startup  "painted_ns T" once the window has been painted.
+//   SFP_PROBE_MODE=startup  "painted_ns T" once the window has been painted (on X
+//                           also "window N", FirstPaintReporter.h). With
+//                           SFP_PROBE_BOX_FIRST=1 it first shows one message box,
+//                           answered at once, as the program does when it finds
+//                           no VISA ("report T").
 //   SFP_PROBE_MODE=idle     wake-ups over one idle window of SFP_PROBE_IDLE_SECONDS.
 //   SFP_PROBE_MODE=memory   resident memory growth (MemoryGrowth.h) over replacing a
 //                           panel of as many widgets as the program's Main panel has
@@ -24,6 +28,7 @@
 #include <string>
 
 #include "BenchClock.h"
+#include "FirstPaintReporter.h"
 #include "MemoryGrowth.h"
 #include "MessageBoxAnswerer.h"
 
@@ -64,6 +69,35 @@ QWidget* NewPanel(QWidget* body)
     return panel;
 }
 
+void ReportPainted()
+{
+    std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+    std::fflush(stdout);
+}
+
+// The message box the program shows before its window when it finds no VISA,
+// built as the class library builds its boxes, and answered at once.
+void ShowAnsweredBox()
+{
+    MessageBoxAnswerer answerer;
+    QMessageBox box;
+    box.setWindowTitle("Corvane R7320 SFP");
+    box.setText("Could not find the VISA32 dll.  Creating non-live SFP.");
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    box.setPalette(palette);
+    box.setAutoFillBackground(true);
+    box.exec();
+    for (const std::string& text : answerer.Texts()) {
+        std::printf("report %s\n", text.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,13 +117,23 @@ int main(int argc, char** argv)
     layout->addWidget(list);
     window.setCentralWidget(body);
     window.resize(360, 380);
+    const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+    if (Environment("SFP_PROBE_BOX_FIRST", "0") == "1") {
+        ShowAnsweredBox();
+    }
     window.show();
     // The focus on the list, as on the Main panel: no blinking text cursor.
     list->setFocus();
+    if (mode == "startup" && FirstPaintReporter::UnderX()) {
+        // Painted when the X server exposes the window, from the message loop.
+        FirstPaintReporter reporter([] {
+            ReportPainted();
+            QApplication::quit();
+        });
+        return QApplication::exec();
+    }
     window.grab();
-    std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
-    std::fflush(stdout);
-    const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+    ReportPainted();
     if (mode == "memory") {
         MessageBoxAnswerer answerer;
         QPointer<QWidget> panel;

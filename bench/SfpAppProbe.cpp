@@ -3,7 +3,11 @@
 //
 //   SFP_PROBE_MODE=startup  "painted_ns T": the CLOCK_MONOTONIC time at which the
 //                           Main panel had been painted for the first time, and
-//                           "live 0|1"; then the program exits.
+//                           "live 0|1"; then the program exits. Offscreen the
+//                           probe renders the windows once start-up is done; on
+//                           X they are painted as the server exposes them, and
+//                           "window N" names the one the runner timed
+//                           (FirstPaintReporter.h).
 //   SFP_PROBE_MODE=idle     the program's message loop runs idle for a window of
 //                           SFP_PROBE_IDLE_SECONDS; then System > Sync meets the
 //                           time-out that SIMVISA_CONFIG injects, the error report
@@ -30,6 +34,7 @@
 #include <string>
 
 #include "BenchClock.h"
+#include "FirstPaintReporter.h"
 #include "MemoryGrowth.h"
 #include "MessageBoxAnswerer.h"
 #include "app/Panel.h"
@@ -81,12 +86,18 @@ public:
     BOOL InitInstance() override
     {
         m_answerer = std::make_unique<MessageBoxAnswerer>();
+        const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+        if (mode == "startup" && FirstPaintReporter::UnderX()) {
+            // The window is painted when the X server exposes it, from the message loop.
+            m_reporter = std::make_unique<FirstPaintReporter>([this] {
+                ReportStarted();
+                Finish();
+            });
+            return CSfpApp::InitInstance();
+        }
         const BOOL started = CSfpApp::InitInstance();
         PaintTopLevelWindows();
-        std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
-        std::printf("live %d\n", m_pInstrument != nullptr ? m_pInstrument->IsLive() : 0);
-        std::fflush(stdout);
-        const std::string mode = Environment("SFP_PROBE_MODE", "startup");
+        ReportStarted();
         if (mode == "memory") {
             bench::MeasureMemoryGrowth({[this] { SwitchToNextPanel(); }, [this] { TriggerOnBurstPanel(); },
                                         [this] {
@@ -99,7 +110,6 @@ public:
             return started;
         }
         if (mode != "idle") {
-            PrintReports();
             Finish();
             return FALSE;
         }
@@ -182,6 +192,14 @@ private:
         }
     }
 
+    // The start-up's end: the time, what the program came up as and the boxes it showed.
+    void ReportStarted()
+    {
+        std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+        std::printf("live %d\n", m_pInstrument != nullptr ? m_pInstrument->IsLive() : 0);
+        PrintReports();
+    }
+
     // The texts of the message boxes answered so far, one "report" line each.
     void PrintReports()
     {
@@ -200,6 +218,7 @@ private:
     }
 
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
+    std::unique_ptr<FirstPaintReporter> m_reporter;
     std::string m_logPath;
     int m_windowMs = 3000;
     IdleWindow m_before;

@@ -6,18 +6,25 @@
 //   BENCH_RUNS           start-ups per program (default 7; the median is shown)
 //   BENCH_QUERIES        queries per repetition of the round trip (default 2000)
 //   BENCH_IDLE_SECONDS   length of each idle window (default 3)
+//   BENCH_ONLY           the sections to run, by name, comma-separated (default
+//                        all: startup,roundtrip,traffic,idle,memory)
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "BenchClock.h"
 #include "ChildProcess.h"
+#include "FirstPaintWatcher.h"
+#include "PrivateXServer.h"
 
 namespace {
 
@@ -128,51 +135,112 @@ void WriteFile(const std::string& path, const std::string& text) { std::ofstream
 struct StartUpConfig {
     const char* name;
     const char* program;
-    int live; // what the program must have come up as; -1: not the program
+    int live; // what the program must have come up as; -1: a reference
     Changes changes;
+};
+
+struct StartUpFigures {
     std::vector<double> milliseconds;
     std::vector<double> peakMiB;
-    std::string boxes; // the message boxes the start answered
 };
+
+// Where the probes draw: offscreen, where each renders its windows once it has
+// started, or a private X server, where the watcher sees the first paint of the
+// mapped window from outside.
+struct StartUpPlatform {
+    std::string name;
+    Changes changes;
+    bench::FirstPaintWatcher* watcher = nullptr; // null: offscreen
+};
+
+// The time from the probe's start to its painted window, in ms, and its peak
+// resident memory, in MiB.
+std::pair<double, double> StartOnce(const StartUpConfig& config, const StartUpPlatform& platform, std::string* boxes)
+{
+    Changes changes = config.changes;
+    changes.insert(platform.changes.begin(), platform.changes.end());
+    const ProbeRun probe = RunProbe(config.program, changes);
+    const Figures figures = FiguresOf(probe);
+    if (config.live >= 0 && Number(figures, "live") != config.live) {
+        Fail(std::string(config.name) + ": the program came up " + (config.live ? "non-live" : "live"));
+    }
+    if (figures.count("report") != 0) {
+        *boxes = figures.at("report");
+    }
+    double painted = Number(figures, "painted_ns");
+    if (platform.watcher != nullptr) {
+        const auto window = static_cast<std::uint32_t>(Number(figures, "window"));
+        const std::optional<std::int64_t> damaged = platform.watcher->FirstPaintNs(window, 5000);
+        if (!damaged) {
+            Fail(std::string(config.name) + ": the X server saw no paint of the window");
+        }
+        painted = static_cast<double>(*damaged);
+    }
+    return {(painted - static_cast<double>(probe.startedNs)) / 1e6,
+            static_cast<double>(probe.usage.ru_maxrss) / 1024.0};
+}
 
 void StartUp()
 {
     const int runs = std::max(1, std::atoi(Setting("BENCH_RUNS", "7").c_str()));
-    std::vector<StartUpConfig> configs = {
-        {"bare Qt window", "bench_qt_reference", -1, {}, {}, {}, {}},
-        {"non-live (no VISA found)", "bench_sfp_app", 0, {}, {}, {}, {}},
-        {"live (stand-in VISA, simulated R7320)", "bench_sfp_app", 1, {{"LD_LIBRARY_PATH", g_simvisa}}, {}, {}, {}},
+    enum { kBare, kBoxFirst, kNonLive, kLive };
+    const std::vector<StartUpConfig> configs = {
+        {"bare Qt window", "bench_qt_reference", -1, {}},
+        {"bare Qt window after one box", "bench_qt_reference", -1, {{"SFP_PROBE_BOX_FIRST", "1"}}},
+        {"non-live (no VISA found)", "bench_sfp_app", 0, {}},
+        {"live (stand-in VISA, simulated R7320)", "bench_sfp_app", 1, {{"LD_LIBRARY_PATH", g_simvisa}}},
     };
+    bench::PrivateXServer server(g_temp + "/xvfb.err");
+    std::optional<bench::FirstPaintWatcher> watcher;
+    if (!server.Display().empty()) {
+        watcher.emplace(server.Display());
+    }
+    std::vector<StartUpPlatform> platforms = {{"offscreen (each probe renders its windows once started)", {}, nullptr}};
+    if (watcher && watcher->Ready()) {
+        platforms.push_back(
+            {"private Xvfb (exec to the first damage of the mapped window, seen by the X server)",
+             {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", server.Display()}, {"WAYLAND_DISPLAY", std::nullopt}},
+             &*watcher});
+    }
+    // figures[platform][config]
+    std::vector<std::vector<StartUpFigures>> figures(platforms.size(), std::vector<StartUpFigures>(configs.size()));
+    std::vector<std::string> boxes(configs.size());
     // Taken in turns, so that a slow moment of the machine falls on all of them.
     for (int run = 0; run < runs; ++run) {
-        for (StartUpConfig& config : configs) {
-            const ProbeRun probe = RunProbe(config.program, config.changes);
-            const Figures figures = FiguresOf(probe);
-            const double painted = Number(figures, "painted_ns");
-            if (config.live >= 0 && Number(figures, "live") != config.live) {
-                Fail(std::string(config.name) + ": the program came up " + (config.live ? "non-live" : "live"));
+        for (std::size_t p = 0; p < platforms.size(); ++p) {
+            for (std::size_t c = 0; c < configs.size(); ++c) {
+                const auto [milliseconds, peakMiB] = StartOnce(configs[c], platforms[p], &boxes[c]);
+                figures[p][c].milliseconds.push_back(milliseconds);
+                figures[p][c].peakMiB.push_back(peakMiB);
             }
-            if (figures.count("report") != 0) {
-                config.boxes = figures.at("report");
-            }
-            config.milliseconds.push_back((painted - static_cast<double>(probe.startedNs)) / 1e6);
-            config.peakMiB.push_back(static_cast<double>(probe.usage.ru_maxrss) / 1024.0);
         }
     }
-    const StartUpConfig& reference = configs[0];
+    struct Comparison {
+        int program;
+        int reference;
+    };
+    const Comparison comparisons[] = {{kNonLive, kBare}, {kNonLive, kBoxFirst}, {kLive, kBare}};
+    const auto print = [&](const char* title, std::vector<double> StartUpFigures::*values, const char* unit) {
+        if (*title != '\0') {
+            std::printf("%s\n", title);
+        }
+        for (std::size_t p = 0; p < platforms.size(); ++p) {
+            std::printf(" %s\n", platforms[p].name.c_str());
+            for (const Comparison& row : comparisons) {
+                Row(configs[row.program].name, bench::Median(figures[p][row.program].*values), unit,
+                    configs[row.reference].name, bench::Median(figures[p][row.reference].*values));
+            }
+        }
+    };
     std::printf("\nStart-up: process start to the first painted Main panel (median of %d runs)\n", runs);
-    for (std::size_t i = 1; i < configs.size(); ++i) {
-        Row(configs[i].name, bench::Median(configs[i].milliseconds), "ms", reference.name,
-            bench::Median(reference.milliseconds));
+    print("", &StartUpFigures::milliseconds, "ms");
+    print("Peak resident memory of the same runs (median)", &StartUpFigures::peakMiB, "MiB");
+    if (platforms.size() < 2) {
+        std::printf("  (no private Xvfb with the DAMAGE extension could be started: no figures under X)\n");
     }
-    std::printf("Peak resident memory of the same runs (median)\n");
-    for (std::size_t i = 1; i < configs.size(); ++i) {
-        Row(configs[i].name, bench::Median(configs[i].peakMiB), "MiB", reference.name,
-            bench::Median(reference.peakMiB));
-    }
-    for (const StartUpConfig& config : configs) {
-        if (!config.boxes.empty()) {
-            std::printf("  (%s: the start's message box \"%s\" answered at once)\n", config.name, config.boxes.c_str());
+    for (std::size_t c = 0; c < configs.size(); ++c) {
+        if (!boxes[c].empty()) {
+            std::printf("  (%s: the start's message box \"%s\" answered at once)\n", configs[c].name, boxes[c].c_str());
         }
     }
 }
@@ -294,11 +362,14 @@ int main()
     g_temp = temp;
 
     std::printf("R7320 SFP benchmarks: every figure beside a reference measured in this run\n");
-    StartUp();
-    RoundTrip();
-    Traffic();
-    Idle();
-    Memory();
+    const std::string only = "," + Setting("BENCH_ONLY", "startup,roundtrip,traffic,idle,memory") + ",";
+    const std::pair<const char*, void (*)()> sections[] = {
+        {"startup", StartUp}, {"roundtrip", RoundTrip}, {"traffic", Traffic}, {"idle", Idle}, {"memory", Memory}};
+    for (const auto& [name, section] : sections) {
+        if (only.find("," + std::string(name) + ",") != std::string::npos) {
+            section();
+        }
+    }
     rmdir(g_temp.c_str());
     return 0;
 }

@@ -3,7 +3,7 @@
 # As root it installs what is missing; otherwise it prints the apt-get line and stops.
 set -e
 PACKAGES="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
-libgtest-dev libgmock-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra \
+libgtest-dev libgmock-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra libxcb1-dev libxcb-damage0-dev \
 clang-format xvfb xauth xdotool x11-apps python3 xdg-utils clang libclang-rt-14-dev \
 libpng-dev dpkg-dev file desktop-file-utils appstream lintian man-db"
 MISSING=""
