@@ -34,6 +34,12 @@ FirstPaintWatcher::FirstPaintWatcher(const std::string& display)
     // Creation and mapping of the root's children: the programs' top-level windows.
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, screens.data->root, XCB_CW_EVENT_MASK, &mask);
+    // The pointer in the screen's far corner, over no program's window: a window
+    // that opens under it loads the cursor of the widget there, which would time
+    // where a window happens to be placed.
+    xcb_warp_pointer(m_connection, XCB_NONE, screens.data->root, 0, 0, 0, 0,
+                     static_cast<std::int16_t>(screens.data->width_in_pixels - 1),
+                     static_cast<std::int16_t>(screens.data->height_in_pixels - 1));
     xcb_flush(m_connection);
     m_thread = std::thread([this] { Watch(); });
 }

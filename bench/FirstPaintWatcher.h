@@ -1,7 +1,8 @@
 // Watches an X server from outside the programs it serves: for every top-level
 // window, when it was first drawn on (its first damage, DAMAGE extension) after
 // it was mapped, as this process's CLOCK_MONOTONIC time of the event's arrival.
-// The same for any program, so a program and its reference are timed alike.
+// The same for any program, so a program and its reference are timed alike;
+// the pointer is kept in the screen's corner, over neither.
 #ifndef SFP_BENCH_FIRSTPAINTWATCHER_H
 #define SFP_BENCH_FIRSTPAINTWATCHER_H
 
