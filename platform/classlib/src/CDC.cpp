@@ -81,21 +81,19 @@ std::optional<QRgb> BrushOf(const DcState& s)
 
 } // namespace
 
-QImage* DcImpl::Target()
+Raster DcImpl::Canvas()
 {
     if (!drawable) {
-        return nullptr;
+        return Raster();
     }
     if (window != nullptr) {
         if (!classlib::detail::IsAlive(window) || classlib::detail::Rec(window)->client == nullptr) {
-            return nullptr;
+            return Raster();
         }
-        return &classlib::detail::EnsureSurface(window);
+        return Raster(&classlib::detail::EnsureSurface(window));
     }
-    return image.isNull() ? nullptr : &image;
+    return image.isNull() ? Raster() : Raster(&image);
 }
-
-const QImage* DcImpl::Target() const { return const_cast<DcImpl*>(this)->Target(); }
 
 namespace classlib::detail {
 
@@ -216,7 +214,7 @@ BOOL CDC::LineTo(int x, int y)
     const QPoint from = s.position;
     const QPoint to(x, y);
     m_pImpl->state.position = to;
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (!r.Valid() || s.penStyle == PS_NULL) {
         return r.Valid();
     }
@@ -227,7 +225,7 @@ BOOL CDC::LineTo(int x, int y)
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 {
     const DcState& s = m_pImpl->state;
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (!r.Valid()) {
         return FALSE;
     }
@@ -238,7 +236,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2)
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2)
 {
     const DcState& s = m_pImpl->state;
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (!r.Valid()) {
         return FALSE;
     }
@@ -254,7 +252,7 @@ BOOL CDC::Ellipse(const RECT* rect)
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int xStart, int yStart, int xEnd, int yEnd)
 {
     const DcState& s = m_pImpl->state;
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (!r.Valid() || s.penStyle == PS_NULL) {
         return r.Valid();
     }
@@ -271,7 +269,7 @@ void CDC::FillRect(const RECT* rect, CBrush* brush)
 
 void CDC::FillRect(const RECT* rect, HBRUSH brush)
 {
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (rect == nullptr || classlib::detail::IsHollowBrush(brush) || !r.Valid()) {
         return;
     }
@@ -289,7 +287,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
     // Fills as an opaque text output does, leaving the colour as the background colour.
     m_pImpl->state.bkColor = color;
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (r.Valid()) {
         r.Fill(HalfOpen(x, y, x + cx, y + cy), Rgb(color));
     }
@@ -310,22 +308,21 @@ BOOL CDC::TextOut(int x, int y, const std::string& text) { return ExtTextOut(x, 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const std::string& text)
 {
     const DcState& s = m_pImpl->state;
-    QImage* image = m_pImpl->Target();
-    if (image == nullptr) {
+    Raster r = m_pImpl->Canvas();
+    if (!r.Valid()) {
         return FALSE;
     }
-    QRect clip = image->rect();
+    QRect clip = r.Bounds();
     if (rect != nullptr && (options & ETO_CLIPPED)) {
         clip = clip.intersected(HalfOpen(rect->left, rect->top, rect->right, rect->bottom));
     }
     if (rect != nullptr && (options & ETO_OPAQUE)) {
-        Raster r(image);
         r.Fill(HalfOpen(rect->left, rect->top, rect->right, rect->bottom).intersected(clip), Rgb(s.bkColor));
     }
     const QString q = classlib::detail::ToQString(text);
     if (!q.isEmpty() && !clip.isEmpty()) {
         const QFontMetrics fm(s.font);
-        QPainter p(image);
+        QPainter p(r.Image());
         p.setRenderHint(QPainter::TextAntialiasing, false);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setClipRect(clip);
@@ -350,14 +347,15 @@ CSize CDC::GetTextExtent(const std::string& text) const
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
 {
-    QImage* target = m_pImpl->Target();
-    const QImage* from = source != nullptr ? source->Impl()->Target() : nullptr;
-    if (target == nullptr || from == nullptr || rop != SRCCOPY) {
+    Raster to = m_pImpl->Canvas();
+    Raster from = source != nullptr ? source->Impl()->Canvas() : Raster();
+    if (!to.Valid() || !from.Valid() || rop != SRCCOPY) {
         return FALSE;
     }
+    QImage* target = to.Image();
     QPainter p(target);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QRect(x, y, width, height), *from, QRect(xSrc, ySrc, width, height));
+    p.drawImage(QRect(x, y, width, height), *from.Image(), QRect(xSrc, ySrc, width, height));
     return TRUE;
 }
 
@@ -372,7 +370,8 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    const QImage* image = m_pImpl->Target();
+    Raster r = m_pImpl->Canvas();
+    const QImage* image = r.Image();
     if (image == nullptr || !image->rect().contains(x, y)) {
         return 0xFFFFFFFF;
     }

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "Raster.h"
 #include "classlib/CDC.h"
 
 struct DcState {
@@ -34,9 +35,8 @@ struct DcImpl {
     DcState state;
     std::vector<DcState> saved;
 
-    // The pixels drawn on, or null.
-    QImage* Target();
-    const QImage* Target() const;
+    // What the context draws on (a window's surface or the image), or nowhere.
+    classlib::detail::Raster Canvas();
 };
 
 namespace classlib::detail {

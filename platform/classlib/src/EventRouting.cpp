@@ -134,9 +134,9 @@ bool PaintEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
             Rec(h)->selfPainted = true;
         }
     }
-    if (IsAlive(h) && !Rec(h)->surface.isNull()) {
+    if (IsAlive(h) && Rec(h)->surface.Exists()) {
         QPainter p(w);
-        p.drawImage(0, 0, Rec(h)->surface);
+        Rec(h)->surface.Show(p);
     }
     return true;
 }
@@ -252,7 +252,7 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
     case QEvent::Resize: {
         const bool result = base(e);
         if (w == Rec(h)->client.data()) {
-            if (!Rec(h)->surface.isNull()) {
+            if (Rec(h)->surface.Exists()) {
                 EnsureSurface(h);
             }
             Rec(h)->needsPaint = true;

@@ -101,25 +101,22 @@ double AngleOf(double dx, double dy)
 
 void Raster::Fill(const QRect& r, QRgb c)
 {
-    const QRect clipped = r.intersected(m_bounds);
-    if (clipped.isEmpty()) {
+    if (m_surface != nullptr) {
+        m_surface->Fill(r, c);
         return;
     }
-    // An opaque colour is stored as it is in the 32-bit formats the surfaces and
-    // images use, so whole rows are written at once.
-    const QImage::Format format = m_image->format();
-    const bool direct = qAlpha(c) == 255 && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                                             format == QImage::Format_ARGB32_Premultiplied);
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        if (direct) {
-            QRgb* row = reinterpret_cast<QRgb*>(m_image->scanLine(y));
-            std::fill(row + clipped.left(), row + clipped.right() + 1, c);
-            continue;
-        }
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            m_image->setPixel(x, y, c);
-        }
+    const QRect clipped = r.intersected(m_bounds);
+    if (m_image != nullptr && !clipped.isEmpty()) {
+        FillPixels(*m_image, clipped, c);
     }
+}
+
+QImage* Raster::Image()
+{
+    if (m_image == nullptr && m_surface != nullptr) {
+        m_image = &m_surface->Pixels();
+    }
+    return m_image;
 }
 
 QRect HalfOpen(int left, int top, int right, int bottom)

@@ -11,24 +11,32 @@
 
 #include <optional>
 
+#include "Surface.h"
+
 namespace classlib::detail {
 
-// Pixel operations clipped to the target.
+// Pixel operations clipped to the target: an image, or a window's surface,
+// whose filled rectangles stay rectangles until anything else is drawn.
 class Raster {
 public:
+    Raster() = default; // draws nowhere
     explicit Raster(QImage* image) : m_image(image), m_bounds(image != nullptr ? image->rect() : QRect()) {}
-    bool Valid() const { return m_image != nullptr; }
+    explicit Raster(Surface* surface) : m_surface(surface), m_bounds(surface->Bounds()) {}
+    bool Valid() const { return m_image != nullptr || m_surface != nullptr; }
+    QRect Bounds() const { return m_bounds; }
     void Plot(int x, int y, QRgb c)
     {
         if (m_bounds.contains(x, y)) {
-            m_image->setPixel(x, y, c);
+            Image()->setPixel(x, y, c);
         }
     }
     void Fill(const QRect& r, QRgb c);
-    QImage* Image() const { return m_image; }
+    // The pixels, for drawing other than by these operations.
+    QImage* Image();
 
 private:
-    QImage* m_image;
+    QImage* m_image = nullptr;
+    Surface* m_surface = nullptr;
     QRect m_bounds;
 };
 

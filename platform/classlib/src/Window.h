@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Surface.h"
 #include "classlib/CWnd.h"
 
 class QTimer;
@@ -62,7 +63,7 @@ struct WindowRecord {
     UINT templateId = 0; // dialogs built from a template
 
     // Painting: windows whose object paints itself draw into a retained surface.
-    QImage surface;
+    Surface surface;
     bool needsPaint = true;
     bool selfPainted = false;
     QColor eraseColor; // background of dialogs and frame client areas
@@ -178,7 +179,7 @@ public:
 private:
     HWND m_hwnd;
 };
-QImage& EnsureSurface(HWND h);
+Surface& EnsureSurface(HWND h);
 void InvalidateHandle(HWND h);
 void UpdateHandle(HWND h);
 void ShowSurface(HWND h); // a drawing outside WM_PAINT shows at once

@@ -96,7 +96,7 @@ BOOL DestroyHandle(HWND h)
     }
     UnregisterWidget(r.widget);
     UnregisterWidget(r.client);
-    r.surface = QImage();
+    r.surface.Reset();
     if (outermost && r.widget != nullptr) {
         r.widget->deleteLater();
     }

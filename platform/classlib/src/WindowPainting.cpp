@@ -1,7 +1,5 @@
-// Windows' retained surfaces: what their objects draw stays in an image per
-// window, shown at the next paint event; invalidation asks for WM_PAINT.
-#include <QPainter>
-
+// Windows' retained surfaces: what their objects draw stays in a surface per
+// window (Surface.h), shown at the next paint event; invalidation asks for WM_PAINT.
 #include <algorithm>
 
 #include "Window.h"
@@ -23,20 +21,10 @@ PaintingScope::PaintingScope(HWND h) : m_hwnd(h) { PaintStack().push_back(h); }
 
 PaintingScope::~PaintingScope() { PaintStack().erase(std::find(PaintStack().begin(), PaintStack().end(), m_hwnd)); }
 
-QImage& EnsureSurface(HWND h)
+Surface& EnsureSurface(HWND h)
 {
-    QSize size = Rec(h)->client != nullptr ? Rec(h)->client->size() : QSize(1, 1);
-    size = size.expandedTo(QSize(1, 1));
-    if (Rec(h)->surface.size() != size) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        if (!Rec(h)->surface.isNull()) {
-            QPainter p(&image);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, Rec(h)->surface);
-        }
-        Rec(h)->surface = image;
-    }
+    const QSize size = Rec(h)->client != nullptr ? Rec(h)->client->size() : QSize(1, 1);
+    Rec(h)->surface.Resize(size.expandedTo(QSize(1, 1)));
     return Rec(h)->surface;
 }
 
