@@ -2,7 +2,8 @@
 // program does, a window with a menu bar, an edit and a list, built with Qt
 // directly. It reports like the program's probe (SfpAppProbe.cpp):
 //
-//   SFP_PROBE_MODE=startup  "painted_ns T" once the window has been painted (on X
+//   SFP_PROBE_MODE=startup  "painted_ns T" and "resident_kib N" once the window
+//                           has been painted (on X
 //                           also "window N", FirstPaintReporter.h). With
 //                           SFP_PROBE_BOX_FIRST=1 it first shows one message box,
 //                           answered at once, as the program does when it finds
@@ -72,6 +73,7 @@ QWidget* NewPanel(QWidget* body)
 void ReportPainted()
 {
     std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+    std::printf("resident_kib %ld\n", bench::ResidentKiB());
     std::fflush(stdout);
 }
 

@@ -2,8 +2,9 @@
 // that watches it from outside the program's code and reports on standard output:
 //
 //   SFP_PROBE_MODE=startup  "painted_ns T": the CLOCK_MONOTONIC time at which the
-//                           Main panel had been painted for the first time, and
-//                           "live 0|1"; then the program exits. Offscreen the
+//                           Main panel had been painted for the first time, its
+//                           "resident_kib N" then, and "live 0|1"; then the
+//                           program exits. Offscreen the
 //                           probe renders the windows once start-up is done; on
 //                           X they are painted as the server exposes them, and
 //                           "window N" names the one the runner timed
@@ -196,6 +197,7 @@ private:
     void ReportStarted()
     {
         std::printf("painted_ns %lld\n", static_cast<long long>(bench::MonotonicNs()));
+        std::printf("resident_kib %ld\n", bench::ResidentKiB());
         std::printf("live %d\n", m_pInstrument != nullptr ? m_pInstrument->IsLive() : 0);
         PrintReports();
     }

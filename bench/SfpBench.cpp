@@ -141,7 +141,8 @@ struct StartUpConfig {
 
 struct StartUpFigures {
     std::vector<double> milliseconds;
-    std::vector<double> peakMiB;
+    std::vector<double> residentMiB; // once painted
+    std::vector<double> peakMiB; // over the whole run, its end included
 };
 
 // Where the probes draw: offscreen, where each renders its windows once it has
@@ -153,9 +154,15 @@ struct StartUpPlatform {
     bench::FirstPaintWatcher* watcher = nullptr; // null: offscreen
 };
 
-// The time from the probe's start to its painted window, in ms, and its peak
-// resident memory, in MiB.
-std::pair<double, double> StartOnce(const StartUpConfig& config, const StartUpPlatform& platform, std::string* boxes)
+// One start-up: the time from the probe's start to its painted window and its
+// resident memory then and at its peak.
+struct StartUpRun {
+    double milliseconds;
+    double residentMiB;
+    double peakMiB;
+};
+
+StartUpRun StartOnce(const StartUpConfig& config, const StartUpPlatform& platform, std::string* boxes)
 {
     Changes changes = config.changes;
     changes.insert(platform.changes.begin(), platform.changes.end());
@@ -176,7 +183,7 @@ std::pair<double, double> StartOnce(const StartUpConfig& config, const StartUpPl
         }
         painted = static_cast<double>(*damaged);
     }
-    return {(painted - static_cast<double>(probe.startedNs)) / 1e6,
+    return {(painted - static_cast<double>(probe.startedNs)) / 1e6, Number(figures, "resident_kib") / 1024.0,
             static_cast<double>(probe.usage.ru_maxrss) / 1024.0};
 }
 
@@ -209,9 +216,10 @@ void StartUp()
     for (int run = 0; run < runs; ++run) {
         for (std::size_t p = 0; p < platforms.size(); ++p) {
             for (std::size_t c = 0; c < configs.size(); ++c) {
-                const auto [milliseconds, peakMiB] = StartOnce(configs[c], platforms[p], &boxes[c]);
-                figures[p][c].milliseconds.push_back(milliseconds);
-                figures[p][c].peakMiB.push_back(peakMiB);
+                const StartUpRun once = StartOnce(configs[c], platforms[p], &boxes[c]);
+                figures[p][c].milliseconds.push_back(once.milliseconds);
+                figures[p][c].residentMiB.push_back(once.residentMiB);
+                figures[p][c].peakMiB.push_back(once.peakMiB);
             }
         }
     }
@@ -234,7 +242,8 @@ void StartUp()
     };
     std::printf("\nStart-up: process start to the first painted Main panel (median of %d runs)\n", runs);
     print("", &StartUpFigures::milliseconds, "ms");
-    print("Peak resident memory of the same runs (median)", &StartUpFigures::peakMiB, "MiB");
+    print("Resident memory of the same runs once painted (median)", &StartUpFigures::residentMiB, "MiB");
+    print("Peak resident memory of the same runs, their ends included (median)", &StartUpFigures::peakMiB, "MiB");
     if (platforms.size() < 2) {
         std::printf("  (no private Xvfb with the DAMAGE extension could be started: no figures under X)\n");
     }
