@@ -14,8 +14,10 @@ namespace bench {
 namespace {
 
 // Whole rounds of the seven panels, so that both readings of the switches are
-// taken on the same panel (each keeps a surface of its own size).
-constexpr int kWarmUpSwitches = 7 * 14;
+// taken on the same panel. The warm-up is as long as the measurement: over the
+// first thousand switches the heap still settles (a bare Qt program replacing its
+// panels grows as much then), and that is no growth with use.
+constexpr int kWarmUpSwitches = 7 * 143;
 constexpr int kWarmUpBoxes = 10;
 constexpr int kSwitches = 7 * 143;
 constexpr int kBoxes = 100;
