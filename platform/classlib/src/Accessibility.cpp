@@ -255,6 +255,13 @@ void DrawnTextForAccessibility(HWND h, const std::string& text)
     }
 }
 
+void SelectionChangedForAccessibility(HWND h, const std::string& text)
+{
+    if (IsAlive(h)) {
+        ShowValue(h, text);
+    }
+}
+
 void SetAccessibleRoleOf(HWND h, AccessibleRole role)
 {
     if (IsAlive(h)) {

@@ -23,6 +23,8 @@ void TextChangedForAccessibility(HWND h);
 // A text written into a window that draws itself; it is the window's value
 // unless its class gives one.
 void DrawnTextForAccessibility(HWND h, const std::string& text);
+// A list's selection changed: its text is the list's value.
+void SelectionChangedForAccessibility(HWND h, const std::string& text);
 // The label that ends left of the control (or just inside it) and overlaps its row; the nearest wins.
 HWND LabelOf(HWND h);
 

@@ -33,9 +33,38 @@ void AddLabelRelation(AccessibleRelations& relations, HWND h)
 
 } // namespace
 
+// ---------------------------------------------------------------- shown text
+
+void ShownText::selection(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ShownText::text(int startOffset, int endOffset) const
+{
+    const QString shown = Shown();
+    if (endOffset < 0 || endOffset > shown.size()) {
+        endOffset = static_cast<int>(shown.size());
+    }
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int ShownText::characterCount() const { return static_cast<int>(Shown().size()); }
+
+QString ShownText::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
+
+QString ShownText::Shown() const { return IsAlive(m_shownBy) ? ToQString(Rec(m_shownBy)->accessibleValue) : QString(); }
+
 // ---------------------------------------------------------------- drawn windows
 
-DrawnWindowAccessible::DrawnWindowAccessible(QWidget* w, HWND h) : QAccessibleWidget(w), m_hwnd(h) {}
+DrawnWindowAccessible::DrawnWindowAccessible(QWidget* w, HWND h) : QAccessibleWidget(w), ShownText(h), m_hwnd(h) {}
 
 void* DrawnWindowAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -118,31 +147,6 @@ void DrawnWindowAccessible::doAction(const QString& actionName)
     }
 }
 
-void DrawnWindowAccessible::selection(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = 0;
-}
-
-QString DrawnWindowAccessible::text(int startOffset, int endOffset) const
-{
-    const QString shown = Shown();
-    if (endOffset < 0 || endOffset > shown.size()) {
-        endOffset = static_cast<int>(shown.size());
-    }
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return shown.mid(startOffset, endOffset - startOffset);
-}
-
-int DrawnWindowAccessible::characterCount() const { return static_cast<int>(Shown().size()); }
-
-QString DrawnWindowAccessible::attributes(int offset, int* startOffset, int* endOffset) const
-{
-    *startOffset = offset;
-    *endOffset = offset;
-    return {};
-}
-
 bool DrawnWindowAccessible::HasText() const
 {
     const QAccessible::Role r = role();
@@ -155,15 +159,19 @@ bool DrawnWindowAccessible::IsPressable() const
     return IsOwnerDrawn(m_hwnd) && given != AccessibleRole::Indicator && given != AccessibleRole::Picture;
 }
 
-QString DrawnWindowAccessible::Shown() const
-{
-    return IsAlive(m_hwnd) ? ToQString(Rec(m_hwnd)->accessibleValue) : QString();
-}
-
 // ---------------------------------------------------------------- lists
 
-ComboAccessible::ComboAccessible(QComboBox* combo, HWND h) : QAccessibleWidget(combo, QAccessible::ComboBox), m_hwnd(h)
+ComboAccessible::ComboAccessible(QComboBox* combo, HWND h)
+    : QAccessibleWidget(combo, QAccessible::ComboBox), ShownText(h)
 {
+}
+
+void* ComboAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
 }
 
 QComboBox* ComboAccessible::Combo() const { return static_cast<QComboBox*>(widget()); }

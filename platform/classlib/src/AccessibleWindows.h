@@ -15,23 +15,12 @@ namespace classlib::detail {
 
 using AccessibleRelations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
-// Statics and owner-drawn buttons. The role follows the window class and the
-// role its class gave (AccessibleRole); the value is what the window shows, as
-// its description and, for labels and read-outs, as its text. Owner-drawn
-// buttons are pressed as the space bar presses them; toggles are checkable.
-class DrawnWindowAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// What a window shows (its accessible value) as a read-only text, without a
+// caret or selections.
+class ShownText : public QAccessibleTextInterface {
 public:
-    DrawnWindowAccessible(QWidget* w, HWND h);
+    explicit ShownText(HWND h) : m_shownBy(h) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
-    QString text(QAccessible::Text t) const override;
-    AccessibleRelations relations(QAccessible::Relation match) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
-
-    // The shown text, read-only, without a caret or selections.
     void selection(int, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -46,21 +35,47 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
+protected:
+    QString Shown() const;
+
+private:
+    HWND m_shownBy;
+};
+
+// Statics and owner-drawn buttons. The role follows the window class and the
+// role its class gave (AccessibleRole); the value is what the window shows, as
+// its description and, for labels and read-outs, as its text. Owner-drawn
+// buttons are pressed as the space bar presses them; toggles are checkable.
+class DrawnWindowAccessible : public QAccessibleWidget, public ShownText {
+public:
+    DrawnWindowAccessible(QWidget* w, HWND h);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    AccessibleRelations relations(QAccessible::Relation match) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    using ShownText::text;
+
     // Whether the window offers its value as text (labels and read-outs).
     bool HasText() const;
 
 private:
     bool IsPressable() const;
-    QString Shown() const;
     HWND m_hwnd;
 };
 
 // A drop-down list named by its label (Qt's own names it by its selection on
-// this platform), its selection as its value, the dropped-down list its child.
-class ComboAccessible : public QAccessibleWidget {
+// this platform), its selection as its value (description and text), the
+// dropped-down list its child.
+class ComboAccessible : public QAccessibleWidget, public ShownText {
 public:
     ComboAccessible(QComboBox* combo, HWND h);
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    using ShownText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override;
@@ -71,7 +86,6 @@ public:
 
 private:
     QComboBox* Combo() const;
-    HWND m_hwnd;
 };
 
 // Spin arrows: increase and decrease are one click on the upper or the lower

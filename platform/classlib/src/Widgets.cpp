@@ -310,6 +310,8 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         }
         combo->setCurrentIndex(-1);
         QObject::connect(combo, &QComboBox::activated, combo, [h] { NotifyParent(h, CBN_SELCHANGE); });
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                         [h](const QString& text) { SelectionChangedForAccessibility(h, text.toStdString()); });
         w = combo;
         break;
     }
