@@ -30,8 +30,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from smoke_test import (BOX_TITLE, MAIN_TITLE, X, Program, SmokeFailure, XServer,  # noqa: E402
-                        die_with_parent, log)
+from smoke_test import (BOX_TITLE, MAIN_TITLE, SmokeFailure, die_with_parent, log,  # noqa: E402
+                        run_on_private_display)
 
 POLL_MS = 50
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "dbus-daemon": "dbus", "dbus-send": "dbus",
@@ -436,37 +436,20 @@ def main():
         log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
         return 1
     live = args.simvisa is not None
-    server = bus = program = None
     with tempfile.TemporaryDirectory(prefix="sfp-a11y-") as files:
-        try:
-            server = XServer(args.timeout)
-            bus = Bus(server.display, files, args.timeout)
+        environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        if live:
+            environment["SIMVISA_CONFIG"] = os.path.join(files, "visa.json")
+            environment["SIMVISA_LOG"] = os.path.join(files, "visa.log")
+            with open(environment["SIMVISA_CONFIG"], "w") as config:
+                json.dump(TWO_INSTRUMENTS, config)
+
+        def read(server, x, program):
             reader = Reader(args.timeout)
-            x = X(server.display, args.timeout)
-            x.run("xdotool", "mousemove", "0", "0")
-            environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
-            if live:
-                environment["SIMVISA_CONFIG"] = os.path.join(files, "visa.json")
-                environment["SIMVISA_LOG"] = os.path.join(files, "visa.log")
-                with open(environment["SIMVISA_CONFIG"], "w") as config:
-                    json.dump(TWO_INSTRUMENTS, config)
-                path = os.environ.get("LD_LIBRARY_PATH")
-                environment["LD_LIBRARY_PATH"] = args.simvisa + (":" + path if path else "")
-            program = Program(args.program, server.display, environment)
             read_the_program(args, live, environment.get("SIMVISA_LOG"), reader, x, program)
-            return 0
-        except SmokeFailure as failure:
-            log("FAILED: %s" % failure)
-            if program is not None and program.printed():
-                log("program output:\n" + program.printed())
-            return 1
-        finally:
-            if program is not None:
-                program.stop()
-            if bus is not None:
-                bus.stop()
-            if server is not None:
-                server.stop()
+
+        return run_on_private_display(args, environment, read,
+                                      services=lambda server: Bus(server.display, files, args.timeout))
 
 
 if __name__ == "__main__":
