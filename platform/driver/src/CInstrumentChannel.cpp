@@ -133,10 +133,10 @@ ViStatus CInstrumentChannel::SerialPoll(ViUInt16& statusByte) const
     const ViStatus queryStatus = Exchange("*STB?", reply, bTruncated);
     if (queryStatus < VI_SUCCESS)
         return queryStatus;
-    const std::optional<std::int16_t> value = ScpiText::ParseInt16(reply);
-    if (bTruncated || !value || *value < 0 || *value > 0xFF)
+    const std::optional<std::uint8_t> value = ScpiText::ParseStatusByte(reply);
+    if (bTruncated || !value)
         return CVR7320_ERROR_INV_RESPONSE;
-    statusByte = static_cast<ViUInt16>(*value);
+    statusByte = *value;
     return VI_SUCCESS;
 }
 

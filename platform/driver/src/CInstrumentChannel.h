@@ -28,6 +28,7 @@ public:
     // TCPIP SOCKET, by its interface type and resource class, or by the resource
     // string when VISA cannot tell.
     static bool IsStreamSession(const CVisaLibrary::SFunctions& visa, ViSession vi, std::string_view resource);
+    bool IsStream() const { return m_bStream; }
 
     // Sends the message followed by a line feed.
     ViStatus Write(std::string_view message) const;
