@@ -579,6 +579,21 @@ INSTANTIATE_TEST_SUITE_P(
         SDetectCase{"CmdInt16Q", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); }, "0\n"}),
     CaseName<SDetectCase>);
 
+// A call that the error check fails leaves its outputs as every failure does.
+TEST_F(DriverTest, AnInstrumentErrorLeavesTheOutputsAlone)
+{
+    ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+    Fake().PushError("-222,\"Data out of range\"");
+    Fake().PushReply("1000\n");
+    ViReal64 value = kUntouchedReal;
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_EQ(value, kUntouchedReal);
+    Fake().PushReply("SIN\n");
+    ViChar text[32] = "stale";
+    EXPECT_EQ(api.cmdString_Q(vi, "FUNC?", 31, text), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_STREQ(text, "");
+}
+
 // The error report's drain: one entry per error_query, oldest first, then "No error";
 // error_query itself never reports the errors it is taking out.
 TEST_F(DriverTest, ErrorQueryDrainsTheQueueThatDetectionLeft)
@@ -894,20 +909,19 @@ INSTANTIATE_TEST_SUITE_P(
         SRealCase{"MessageAvailable", "+1.00000000000000E+03;16\n", VI_SUCCESS, 1000.0},
         SRealCase{"NothingSet", "1000;0\n", VI_SUCCESS, 1000.0},
         SRealCase{"BlanksAndCrLf", "+1.0E+03 ; 16 \r\n", VI_SUCCESS, 1000.0},
-        // As after a poll, the answer is kept and the error has the last word.
-        SRealCase{"ErrorQueued", "+1.00000000000000E+03;20\n", CVR7320_ERROR_INSTR_ERROR, 1000.0},
+        SRealCase{"ErrorQueued", "+1.00000000000000E+03;20\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
         SRealCase{"UnreadableAnswerAndErrorQueued", "SIN;4\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
         SRealCase{"UnreadableAnswer", "SIN;16\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
         // The instrument refused the query (an execution error) and answered only "*STB?".
         SRealCase{"OnlyTheStatusByteWithTheError", "20\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
         SRealCase{"OnlyTheStatusByte", "16\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
         SRealCase{"NoStatusByte", "+1.00000000000000E+03\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
-        SRealCase{"StatusByteEmpty", "+1.00000000000000E+03;\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
-        SRealCase{"StatusByteNotANumber", "+1.00000000000000E+03;X\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
-        SRealCase{"StatusByteThenText", "+1.00000000000000E+03;4 OK\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
-        SRealCase{"StatusByteNotWhole", "+1.00000000000000E+03;4.5\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
-        SRealCase{"StatusByteNegative", "+1.00000000000000E+03;-1\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
-        SRealCase{"StatusByteAboveOneByte", "+1.00000000000000E+03;256\n", CVR7320_ERROR_INV_RESPONSE, 1000.0},
+        SRealCase{"StatusByteEmpty", "+1.00000000000000E+03;\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNotANumber", "+1.00000000000000E+03;X\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteThenText", "+1.00000000000000E+03;4 OK\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNotWhole", "+1.00000000000000E+03;4.5\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNegative", "+1.00000000000000E+03;-1\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteAboveOneByte", "+1.00000000000000E+03;256\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
         SRealCase{"TerminatorOnly", "\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal}),
     CaseName<SRealCase>);
 
@@ -1015,16 +1029,14 @@ TEST_P(DriverSocketOverlongReply, TakesTheStatusByteFromAPoll)
     EXPECT_EQ(LastCall(), "viReadSTB");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverSocketOverlongReply,
-                         ::testing::Values(SOverlongCase{"BlanksAfterTheStatusByte",
-                                                         "SIN;16" + std::string(5000, ' ') + "\n", false, VI_SUCCESS,
-                                                         "SIN"},
-                                           // Its own status byte says nothing is wrong; the poll knows better.
-                                           SOverlongCase{"StaleStatusByte", "SIN;16" + std::string(5000, ' ') + "\n",
-                                                         true, CVR7320_ERROR_INSTR_ERROR, "SIN"},
-                                           SOverlongCase{"OverlongAnswer", std::string(3000, 'X') + ";16\n", false,
-                                                         VI_SUCCESS, std::string(31, 'X')}),
-                         CaseName<SOverlongCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverSocketOverlongReply,
+    ::testing::Values(
+        SOverlongCase{"BlanksAfterTheStatusByte", "SIN;16" + std::string(5000, ' ') + "\n", false, VI_SUCCESS, "SIN"},
+        // Its own status byte says nothing is wrong; the poll knows better.
+        SOverlongCase{"StaleStatusByte", "SIN;16" + std::string(5000, ' ') + "\n", true, CVR7320_ERROR_INSTR_ERROR, ""},
+        SOverlongCase{"OverlongAnswer", std::string(3000, 'X') + ";16\n", false, VI_SUCCESS, std::string(31, 'X')}),
+    CaseName<SOverlongCase>);
 
 // A stream session left out of step by one exchange: the next query still gets
 // its own answer.

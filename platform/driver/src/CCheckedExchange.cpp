@@ -24,16 +24,14 @@ ViStatus CCheckedExchange::Command(std::string_view command) const
 {
     SExchange exchange;
     const ViStatus status = Exchange(command, false, exchange);
-    if (status < VI_SUCCESS)
-        return status;
-    return Conclude(exchange.check, VI_SUCCESS);
+    return status < VI_SUCCESS ? status : Verdict(exchange.check);
 }
 
 ViStatus CCheckedExchange::AfterIo(ViStatus ioStatus) const
 {
     if (ioStatus < VI_SUCCESS)
         return ioStatus;
-    return Conclude(m_bDetectErrors ? std::nullopt : std::optional<ViStatus>(VI_SUCCESS), VI_SUCCESS);
+    return m_bDetectErrors ? PollVerdict() : VI_SUCCESS;
 }
 
 bool CCheckedExchange::CombinesTheCheck(std::string_view message) const
@@ -89,10 +87,9 @@ ViStatus CCheckedExchange::ExchangeCombined(std::string_view message, bool bQuer
     return VI_SUCCESS;
 }
 
-ViStatus CCheckedExchange::Conclude(const std::optional<ViStatus>& check, ViStatus resultStatus) const
+ViStatus CCheckedExchange::Verdict(const std::optional<ViStatus>& check) const
 {
-    const ViStatus verdict = check ? *check : PollVerdict();
-    return verdict < VI_SUCCESS ? verdict : resultStatus;
+    return check ? *check : PollVerdict();
 }
 
 ViStatus CCheckedExchange::PollVerdict() const

@@ -28,16 +28,18 @@ public:
 
     ViStatus Command(std::string_view command) const;
 
-    // Queries and hands the answer, terminator removed, to the parser, which stores
-    // the result and returns the call's status; the error check has the last word.
+    // Queries and, once the error check has passed, hands the answer, terminator
+    // removed, to the parser, which stores the result and returns the call's status.
+    // A failed check leaves the results alone, as every failure does.
     template <typename Parser>
     ViStatus Query(std::string_view query, Parser parser) const
     {
         SExchange exchange;
-        const ViStatus status = Exchange(query, true, exchange);
-        if (status < VI_SUCCESS)
+        if (const ViStatus status = Exchange(query, true, exchange); status < VI_SUCCESS)
             return status;
-        return Conclude(exchange.check, parser(exchange.answer, exchange.bTruncated));
+        if (const ViStatus verdict = Verdict(exchange.check); verdict < VI_SUCCESS)
+            return verdict;
+        return parser(exchange.answer, exchange.bTruncated);
     }
 
     // The check after I/O that is no message of the driver's (a bus trigger).
@@ -57,7 +59,8 @@ private:
     // The message and its "*STB?" as one.
     ViStatus ExchangeCombined(std::string_view message, bool bQuery, SExchange& exchange) const;
     bool CombinesTheCheck(std::string_view message) const;
-    ViStatus Conclude(const std::optional<ViStatus>& check, ViStatus resultStatus) const;
+    // The check's verdict: the one the reply carried, or a serial poll's.
+    ViStatus Verdict(const std::optional<ViStatus>& check) const;
     // The error check by a serial poll: its failure, the instrument's error or success.
     ViStatus PollVerdict() const;
 
