@@ -61,13 +61,12 @@ protected:
     const CDriverLibrary& api = CDriverLibrary::Get();
 };
 
-// One session open; the log starts empty.
-class DriverTest : public DriverInitTest {
+// A session that the test opens and TearDown closes; the log starts after the opening.
+class DriverSessionTest : public DriverInitTest {
 protected:
-    void SetUp() override
+    void Open(const char* pszResource)
     {
-        DriverInitTest::SetUp();
-        ASSERT_EQ(api.init(kResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+        ASSERT_EQ(api.init(pszResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
         ASSERT_NE(vi, static_cast<ViSession>(VI_NULL));
         Fake().ClearLog();
     }
@@ -80,6 +79,16 @@ protected:
     }
 
     ViSession vi = VI_NULL;
+};
+
+// One session open on a GPIB resource.
+class DriverTest : public DriverSessionTest {
+protected:
+    void SetUp() override
+    {
+        DriverSessionTest::SetUp();
+        Open(kResource);
+    }
 };
 
 // ---------------------------------------------------------------- init
@@ -725,23 +734,15 @@ struct SStreamKindCase {
     bool bStream;
 };
 
-class DriverStreamKind : public DriverInitTest, public ::testing::WithParamInterface<SStreamKindCase> {
+class DriverStreamKind : public DriverSessionTest, public ::testing::WithParamInterface<SStreamKindCase> {
 protected:
     void SetUp() override
     {
-        DriverInitTest::SetUp();
+        DriverSessionTest::SetUp();
         if (GetParam().bAttributesUnreadable)
             Fake().FailNext("viGetAttribute", VI_ERROR_NSUP_ATTR);
-        ASSERT_EQ(api.init(GetParam().pszResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
-        Fake().ClearLog();
+        Open(GetParam().pszResource);
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(api.close(vi), VI_SUCCESS);
-        DriverInitTest::TearDown();
-    }
-
-    ViSession vi = VI_NULL;
 };
 
 TEST_P(DriverStreamKind, DiscardsWaitingInputOnlyOnStreams)
@@ -783,19 +784,13 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<SStreamKindCase>);
 
 // A socket session with error detection on, as the program opens it; the log starts empty.
-class DriverSocketTest : public DriverInitTest {
+class DriverSocketTest : public DriverSessionTest {
 protected:
     void SetUp() override
     {
-        DriverInitTest::SetUp();
-        ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+        DriverSessionTest::SetUp();
+        Open(kSocketResource);
         ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
-        Fake().ClearLog();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(api.close(vi), VI_SUCCESS);
-        DriverInitTest::TearDown();
     }
 
     // The log entry right after the first `entry`; empty when there is none.
@@ -805,8 +800,6 @@ protected:
         const auto it = std::find(log.begin(), log.end(), entry);
         return it == log.end() || it + 1 == log.end() ? std::string() : *(it + 1);
     }
-
-    ViSession vi = VI_NULL;
 };
 
 // What each call sends on a stream with detection on: the status query rides in the

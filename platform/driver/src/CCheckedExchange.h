@@ -6,9 +6,9 @@
 // "*STB?" rides in the same program message ("FREQ?;*STB?", "FREQ 2200000;*STB?") and
 // its reply comes last in the same response, after the last ';'
 // ("+1.00000000000000E+03;16"). It does not where a command error could stop the
-// instrument before the "*STB?" (a command error skips the rest of its program
-// message): a user waveform name is free text, so that command keeps the separate
-// poll. A combined message left unanswered (a command error after all, or a reply
+// instrument before the "*STB?" (an instrument may skip the rest of a program message
+// after a command error): a user waveform name is free text, so that command keeps
+// the separate poll. A combined message left unanswered (a command error after all, or a reply
 // that came too late) is followed by the separate poll, which still sees the error.
 #ifndef SFP_DRIVER_CCHECKEDEXCHANGE_H
 #define SFP_DRIVER_CCHECKEDEXCHANGE_H
