@@ -998,6 +998,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SUnansweredCase{"QueryPollFails", kQueryUnanswered, true, VI_ERROR_CONN_LOST, VI_ERROR_TMO}),
     CaseName<SUnansweredCase>);
 
+// A message whose write timed out never reached the instrument: the call fails with
+// the time-out and asks for nothing more.
+TEST_F(DriverSocketTest, AWriteThatTimesOutIsNotFollowedByAPoll)
+{
+    Fake().FailNext("viWrite", VI_ERROR_TMO);
+    EXPECT_EQ(api.cmdReal(vi, "FREQ", 2200000.0), VI_ERROR_TMO);
+    Fake().FailNext("viWrite", VI_ERROR_TMO);
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_ERROR_TMO);
+    EXPECT_EQ(Fake().Log(),
+              (std::vector<std::string>{kDiscard, "viWrite FREQ 2200000;*STB?\n", kDiscard, "viWrite FREQ?;*STB?\n"}));
+}
+
 // The status byte came at the end of a reply too long to take whole: a serial poll
 // gives it.
 struct SOverlongCase {

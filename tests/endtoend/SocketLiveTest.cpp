@@ -120,6 +120,29 @@ TEST_F(SocketLiveTest, AnInstrumentErrorComesBackInTheCommandsReply)
     EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
 }
 
+// A command whose write timed out never reached the server: the commit reports the
+// time-out, and the read-backs show what the server kept.
+TEST_F(SocketLiveTest, ACommandThatNeverLeftIsATimeOut)
+{
+    ConfigureFaults(R"([{"function": "viWrite", "prefix": "FREQ ", "timeout": true}])");
+    ASSERT_TRUE(Start("/a " + m_resource));
+    ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
+    MarkLog();
+
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
+
+    EXPECT_EQ(BoxTexts(), Lines{"Time Out !"});
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    EXPECT_EQ(AskServer("FREQ?"), "+1.00000000000000E+03");
+    EXPECT_EQ(LogSinceMark(), (Lines{
+                                  Sent("[clear]"),
+                                  Sent("FREQ?;*STB?"),
+                                  Read("+1.00000000000000E+03;16"),
+                                  Sent("PULS:DCYC?;*STB?"),
+                                  Read("+5.00000000000000E+01;16"),
+                              }));
+}
+
 // A command error skips the rest of its message, the "*STB?" too: the combined
 // message goes unanswered, and the poll after its time-out still reports the
 // error. A user waveform name, free text, is polled for at once. The session

@@ -57,8 +57,9 @@ ViStatus CCheckedExchange::ExchangeCombined(std::string_view message, bool bQuer
     std::string combined;
     combined.reserve(message.size() + kStatusQuery.size());
     combined.append(message).append(kStatusQuery);
-    const ViStatus status = m_channel.Query(combined, exchange.reply, exchange.bTruncated);
-    if (status == VI_ERROR_TMO) {
+    bool bSent = false;
+    const ViStatus status = m_channel.Query(combined, exchange.reply, exchange.bTruncated, bSent);
+    if (status == VI_ERROR_TMO && bSent) {
         // No reply: a command error skipped the "*STB?", or the reply came too late
         // (the channel has dropped it). The instrument's own poll still tells.
         const ViStatus verdict = PollVerdict();
