@@ -16,12 +16,19 @@ void CReadoutButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     DrawBox(lpDrawItemStruct->pDC, rect, m_colors, m_text);
 }
 
+void CReadoutButton::PreSubclassWindow()
+{
+    SetAccessibleRole(AccessibleRole::Readout);
+    SetAccessibleValue(m_text);
+}
+
 void CReadoutButton::SetText(const std::string& text)
 {
     m_text = text;
     if (GetSafeHwnd() == nullptr) {
         return;
     }
+    SetAccessibleValue(m_text);
     CClientDC dc(this);
     CRect rect;
     GetClientRect(&rect);

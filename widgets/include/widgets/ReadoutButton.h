@@ -1,5 +1,6 @@
 // The panel box as a clickable owner-drawn button (the Status panel's read-outs).
 // A click reaches the panel as the button's standard click notification.
+// Assistive technologies see a read-out named by its label, its text as value.
 #ifndef SFP_WIDGETS_READOUTBUTTON_H
 #define SFP_WIDGETS_READOUTBUTTON_H
 
@@ -17,6 +18,9 @@ public:
     const std::string& GetText() const { return m_text; }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
 
 private:
     std::string m_text;
