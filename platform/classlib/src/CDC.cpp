@@ -296,7 +296,7 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 
 void CDC::DrawFocusRect(const RECT* rect)
 {
-    Raster r(m_pImpl->Target());
+    Raster r = m_pImpl->Canvas();
     if (rect != nullptr && r.Valid()) {
         InvertDottedFrame(r, HalfOpen(rect->left, rect->top, rect->right, rect->bottom));
     }
