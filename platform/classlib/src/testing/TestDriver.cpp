@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -33,8 +34,10 @@ struct DriverState {
     TestHooks hooks;
     std::function<int(const MessageBoxRecord&)> answerBox;
     std::function<void(HWND)> answerDialog;
+    std::function<UINT(const PopupMenuRecord&)> answerMenu;
     std::vector<MessageBoxRecord> boxes;
     std::vector<ModalDialogRecord> dialogs;
+    std::vector<PopupMenuRecord> menus;
     std::vector<std::string> help;
     int beeps = 0;
 };
@@ -53,6 +56,9 @@ Qt::Key QtKeyOf(int vk)
     if (vk >= '0' && vk <= '9') {
         return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
     }
+    if (vk >= 0x70 && vk <= 0x7B) {
+        return static_cast<Qt::Key>(Qt::Key_F1 + (vk - 0x70));
+    }
     switch (vk) {
     case VK_RETURN: return Qt::Key_Return;
     case VK_ESCAPE: return Qt::Key_Escape;
@@ -61,6 +67,7 @@ Qt::Key QtKeyOf(int vk)
     case VK_SHIFT: return Qt::Key_Shift;
     case VK_CONTROL: return Qt::Key_Control;
     case VK_MENU: return Qt::Key_Alt;
+    case VK_APPS: return Qt::Key_Menu;
     case 0x08: return Qt::Key_Backspace;
     case 0x21: return Qt::Key_PageUp;
     case 0x22: return Qt::Key_PageDown;
@@ -77,13 +84,15 @@ Qt::Key QtKeyOf(int vk)
 
 Qt::KeyboardModifiers Mods(bool alt) { return alt ? Qt::AltModifier : Qt::NoModifier; }
 
-// One act of the user: the Alt key is held (or not) while its input is handled
-// and while what it posted is delivered.
+// One act of the user: the Alt key (or Shift) is held, or not, while its input
+// is handled and while what it posted is delivered.
 class Act {
 public:
-    Act(TestDriver& driver, bool alt) : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
+    Act(TestDriver& driver, bool alt) : Act(driver, Mods(alt)) {}
+    Act(TestDriver& driver, Qt::KeyboardModifiers held)
+        : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
     {
-        g_state->hooks.modifiers = Mods(alt);
+        g_state->hooks.modifiers = held;
     }
     ~Act()
     {
@@ -135,6 +144,14 @@ void ReturnFocusAfterPopup(HWND comboBox)
 
 QPoint CentreOf(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
 
+// What the X11 platform sends when the Menu key or the right button asks for a
+// context menu.
+void SendContextMenuEvent(QWidget* target, QContextMenuEvent::Reason reason, const QPoint& local)
+{
+    QContextMenuEvent event(reason, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &event);
+}
+
 void SendDoubleClick(QWidget* target, const QPoint& local, Qt::KeyboardModifiers mods)
 {
     QTest::mousePress(target, Qt::LeftButton, mods, local);
@@ -185,6 +202,12 @@ TestDriver::TestDriver()
         } else {
             PressKey(VK_ESCAPE);
         }
+    };
+    hooks.popupMenu = [](const PopupMenuRequest& r) -> UINT {
+        PopupMenuRecord record{r.owner, r.point, r.items};
+        g_state->menus.push_back(record);
+        auto answer = g_state->answerMenu;
+        return answer ? answer(record) : 0;
     };
     hooks.help = [](const std::string& path) { g_state->help.push_back(path); };
     hooks.beep = [] { ++g_state->beeps; };
@@ -307,7 +330,23 @@ void TestDriver::PressKey(int virtualKey, bool alt)
         return;
     }
     Act act(*this, alt);
-    QTest::keyClick(target, QtKeyOf(virtualKey), Mods(alt));
+    const QPointer<QWidget> still = target; // the menu's handling may end the window
+    if (virtualKey == VK_APPS) {
+        SendContextMenuEvent(target, QContextMenuEvent::Keyboard, CentreOf(target));
+    }
+    if (still != nullptr) {
+        QTest::keyClick(still, QtKeyOf(virtualKey), Mods(alt));
+    }
+}
+
+void TestDriver::PressShiftedKey(int virtualKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        return;
+    }
+    Act act(*this, Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QTest::keyClick(target, QtKeyOf(virtualKey), Qt::ShiftModifier);
 }
 
 void TestDriver::Tab(bool shift)
@@ -343,6 +382,25 @@ void TestDriver::DoubleClick(HWND control, bool alt)
         const QPoint global = w->mapToGlobal(CentreOf(w));
         QWidget* target = HitTest(w, global);
         SendDoubleClick(target, target->mapFromGlobal(global), Mods(alt));
+    }
+}
+
+void TestDriver::RightClick(HWND control)
+{
+    QWidget* w = ClientOf(control);
+    if (w == nullptr) {
+        return;
+    }
+    Act act(*this, false);
+    const QPoint global = w->mapToGlobal(CentreOf(w));
+    QPointer<QWidget> target = HitTest(w, global);
+    const QPoint local = target->mapFromGlobal(global);
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, local);
+    if (target != nullptr) {
+        SendContextMenuEvent(target, QContextMenuEvent::Mouse, local);
+    }
+    if (target != nullptr) {
+        QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, local);
     }
 }
 
@@ -608,6 +666,15 @@ int TestDriver::BeepCount() const { return g_state->beeps; }
 void TestDriver::OnModalDialog(std::function<void(HWND dialog)> answer) { g_state->answerDialog = std::move(answer); }
 
 const std::vector<ModalDialogRecord>& TestDriver::ModalDialogs() const { return g_state->dialogs; }
+
+void TestDriver::OnPopupMenu(std::function<UINT(const PopupMenuRecord&)> answer)
+{
+    g_state->answerMenu = std::move(answer);
+}
+
+const std::vector<PopupMenuRecord>& TestDriver::PopupMenus() const { return g_state->menus; }
+
+void TestDriver::ClearPopupMenus() { g_state->menus.clear(); }
 
 int TestDriver::WaitCursorDepth() const { return AfxGetWaitCursorDepth(); }
 
