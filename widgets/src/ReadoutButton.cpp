@@ -2,6 +2,10 @@
 
 #include "classlib/CDC.h"
 
+BEGIN_MESSAGE_MAP(CReadoutButton, CButton)
+    ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
 CReadoutButton::CReadoutButton(COLORREF background, COLORREF textColor, COLORREF topLeft, COLORREF bottomRight)
     : m_colors{background, textColor, topLeft, bottomRight}
 {
@@ -15,6 +19,8 @@ void CReadoutButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     rect.DeflateRect(1, 1);
     DrawBox(lpDrawItemStruct->pDC, rect, m_colors, m_text);
 }
+
+UINT CReadoutButton::OnGetDlgCode() { return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON; }
 
 void CReadoutButton::SetText(const std::string& text)
 {

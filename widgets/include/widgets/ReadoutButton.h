@@ -1,5 +1,6 @@
 // The panel box as a clickable owner-drawn button (the Status panel's read-outs).
-// A click reaches the panel as the button's standard click notification.
+// A click, Space and Enter reach the panel as the button's standard click
+// notification.
 #ifndef SFP_WIDGETS_READOUTBUTTON_H
 #define SFP_WIDGETS_READOUTBUTTON_H
 
@@ -17,6 +18,11 @@ public:
     const std::string& GetText() const { return m_text; }
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+
+protected:
+    // Enter presses it, as it presses a push button.
+    UINT OnGetDlgCode();
+    DECLARE_MESSAGE_MAP()
 
 private:
     std::string m_text;
