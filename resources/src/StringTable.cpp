@@ -36,6 +36,7 @@ void AddStringTable(ResourceSet& set)
         {IDS_VISA_RSRC_BUSY, "The instrument cannot be reached at the moment."},
         {IDS_VISA_IO, "An I/O error stopped the exchange with the instrument."},
         {IDS_VISA_INV_SESSION, "The session to the instrument is no longer valid."},
+        {IDS_READ_FROM_INSTRUMENT, "Read from instrument"},
         {IDS_MAIN_WINDOW_TITLE, "Corvane R7320A"},
         {IDS_APP_TITLE, "Corvane R7320 SFP"},
     };
