@@ -28,7 +28,7 @@ void AddStringTable(ResourceSet& set)
         {IDS_SLOPE_INVERTED, "Inverted"},
         {IDS_SLOPE_NORMAL, "Normal"},
         {IDS_FSK_PANEL, "Frequency Shift Keying Panel"},
-        {IDS_NO_HELP_FILE, "The help file cvr7320.html could not be opened."},
+        {IDS_NO_HELP_FILE, "The help manual could not be opened. It was looked for at %s."},
         {IDS_VISA_CONN_LOST, "The connection to the instrument was lost."},
         {IDS_VISA_RSRC_NFOUND, "The instrument is not present at its address."},
         {IDS_VISA_INV_RSRC_NAME, "The instrument's address is not a valid resource name."},

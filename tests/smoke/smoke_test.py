@@ -156,6 +156,12 @@ class X:
     def focus(self, window):
         self.run("xdotool", "windowfocus", "--sync", str(window))
 
+    def focused_window(self):
+        """The window that has the keyboard, or None."""
+        result = self.run("xdotool", "getwindowfocus", check=False)
+        text = result.stdout.decode().strip()
+        return int(text) if result.returncode == 0 and text.isdigit() else None
+
     def keys(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", *keys)
 

@@ -1,6 +1,7 @@
 // Popup menus the program builds (context menus): shown at a point for a window,
 // answered by the user or, under the test driver, by the test.
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 
 #include "MenuImpl.h"
@@ -36,15 +37,23 @@ UINT AskTest(const std::function<UINT(const PopupMenuRequest&)>& handler, const 
     return 0;
 }
 
+// A menu that opens away from the mouse pointer was asked for by a key: its
+// first item is selected, so that Enter takes it.
 UINT ShowRealMenu(const MenuImpl& menu, int x, int y)
 {
     QMenu popup;
+    QAction* first = nullptr;
     for (const MenuItemImpl& item : menu.items) {
         if (item.separator) {
             popup.addSeparator();
         } else {
-            popup.addAction(ToQString(item.text))->setData(item.id);
+            QAction* action = popup.addAction(ToQString(item.text));
+            action->setData(item.id);
+            first = first != nullptr ? first : action;
         }
+    }
+    if (first != nullptr && QCursor::pos() != QPoint(x, y)) {
+        popup.setActiveAction(first);
     }
     const QAction* chosen = popup.exec(QPoint(x, y));
     return chosen != nullptr ? chosen->data().toUInt() : 0;

@@ -27,7 +27,7 @@ constexpr unsigned IDS_ON = 32;
 constexpr unsigned IDS_SLOPE_INVERTED = 33;
 constexpr unsigned IDS_SLOPE_NORMAL = 34;
 constexpr unsigned IDS_FSK_PANEL = 35;
-constexpr unsigned IDS_NO_HELP_FILE = 40; // help file missing or not openable
+constexpr unsigned IDS_NO_HELP_FILE = 40; // help file missing or not openable; %s: where it was looked for
 // Standard VISA errors shown in place of "API failure." (instrument/VisaStatusMessage).
 constexpr unsigned IDS_VISA_CONN_LOST = 41;
 constexpr unsigned IDS_VISA_RSRC_NFOUND = 42;

@@ -9,12 +9,16 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
 #include "Accessibility.h"
 #include "DialogKeys.h"
+#include "HelpWindow.h"
 #include "MenuImpl.h"
 #include "Platform.h"
 #include "Widgets.h"
@@ -216,6 +220,7 @@ TestDriver::TestDriver()
 
 TestDriver::~TestDriver()
 {
+    CloseHelpWindow();
     for (HWND h : LiveTopLevelHandles()) {
         DestroyHandle(h);
     }
@@ -707,5 +712,68 @@ void TestDriver::FireTimer(HWND window, UINT_PTR id)
 std::size_t TestDriver::WindowRecords() const { return WindowRecordCount(); }
 
 const std::vector<std::string>& TestDriver::HelpRequests() const { return g_state->help; }
+
+namespace {
+
+// Each link of a document: its target and where its text begins.
+std::vector<std::pair<std::string, int>> LinksOf(const QTextDocument* document)
+{
+    std::vector<std::pair<std::string, int>> links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isAnchor() &&
+                !fragment.charFormat().anchorHref().isEmpty()) {
+                links.emplace_back(FromQString(fragment.charFormat().anchorHref()), fragment.position());
+            }
+        }
+    }
+    return links;
+}
+
+} // namespace
+
+HelpWindowView TestDriver::HelpWindow() const
+{
+    HelpWindowView view;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        view.windows += dynamic_cast<classlib::detail::HelpWindow*>(w) != nullptr ? 1 : 0;
+    }
+    const classlib::detail::HelpWindow* window = OpenHelpWindow();
+    if (window == nullptr) {
+        return view;
+    }
+    view.visible = window->isVisible();
+    view.active = window->isActiveWindow() && QApplication::focusWidget() == window;
+    view.title = FromQString(window->windowTitle());
+    view.file = FromQString(window->source().toLocalFile());
+    view.anchor = FromQString(window->source().fragment());
+    view.scrolled = window->verticalScrollBar()->value();
+    for (const auto& [target, position] : LinksOf(window->document())) {
+        view.links.push_back(target);
+    }
+    view.text = FromQString(window->toPlainText());
+    return view;
+}
+
+bool TestDriver::FollowHelpLink(const std::string& target)
+{
+    classlib::detail::HelpWindow* window = OpenHelpWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    for (const auto& [href, position] : LinksOf(window->document())) {
+        if (href != target) {
+            continue;
+        }
+        QTextCursor cursor(window->document());
+        cursor.setPosition(position + 1); // inside the link's first character
+        const QRect at = window->cursorRect(cursor);
+        Act act(*this, false);
+        QTest::mouseClick(window->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(at.left() - 1, at.center().y()));
+        return true;
+    }
+    return false;
+}
 
 } // namespace classlib::testing

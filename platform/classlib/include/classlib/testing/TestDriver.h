@@ -41,6 +41,19 @@ struct PopupMenuRecord {
     std::vector<std::pair<UINT, std::string>> items; // command id and text; a separator has id 0
 };
 
+// What the help window shows.
+struct HelpWindowView {
+    int windows = 0; // help windows open
+    bool visible = false;
+    bool active = false; // it has the keyboard
+    std::string title;
+    std::string file; // the manual shown
+    std::string anchor; // the link last followed inside it ("" at the beginning)
+    int scrolled = 0; // pixels scrolled down from the beginning
+    std::vector<std::string> links; // the targets of the links it shows, in order
+    std::string text; // its text, as read
+};
+
 struct TimerRecord {
     HWND window = nullptr;
     UINT_PTR id = 0;
@@ -160,8 +173,12 @@ public:
     // that could reach them is running).
     std::size_t WindowRecords() const;
 
-    // Help program and browser requests (recorded, never really opened).
+    // Help requests (the manual's file, or the first place looked for it), and
+    // the help window they open (offscreen, as a user would see it).
     const std::vector<std::string>& HelpRequests() const;
+    HelpWindowView HelpWindow() const;
+    // Clicks a link of the help window ("#alt"); false when it shows none such.
+    bool FollowHelpLink(const std::string& target);
 
     TestDriver(const TestDriver&) = delete;
     TestDriver& operator=(const TestDriver&) = delete;

@@ -1,0 +1,145 @@
+// Help: the HTML manual found beside the program or in the installed help
+// folder, shown in the class library's own help window (no browser), one window
+// at a time, its contents links followed inside it, closed by Escape or with
+// its owner; a manual found nowhere opens nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "PanelFixture.h"
+#include "classlib/Help.h"
+
+namespace {
+
+std::string ProgramFolder()
+{
+    char exe[4096] = {};
+    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
+        return "";
+    const std::string path(exe);
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+// A manual with a contents list and sections far enough apart to scroll to.
+const char* const kManual = R"(<html><head><title>Probe Manual</title></head><body>
+<h1>Probe</h1><p><a href="#first">First part</a> <a href="#second">Second part</a></p>
+<h2 id="first">First part</h2>)"
+                            R"(<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
+<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
+<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
+<h2 id="second">Second part</h2><p>two</p></body></html>)";
+
+// A file that is removed with the test.
+class ScratchFile {
+public:
+    ScratchFile(std::string path, const std::string& text) : m_path(std::move(path)) { std::ofstream(m_path) << text; }
+    ~ScratchFile() { std::remove(m_path.c_str()); }
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+class HelpTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(m_folder.empty()); }
+    classlib::testing::TestDriver m_driver;
+    const std::string m_folder = ProgramFolder();
+};
+
+TEST_F(HelpTest, TheManualBesideTheProgramShowsInAHelpWindowWhoseContentsLinksWork)
+{
+    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
+    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    auto view = m_driver.HelpWindow();
+    EXPECT_EQ(view.windows, 1);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(view.active);
+    EXPECT_EQ(view.title, "Probe Manual");
+    EXPECT_EQ(view.file, manual.Path());
+    EXPECT_EQ(view.links, (std::vector<std::string>{"#first", "#second"}));
+    EXPECT_EQ(view.scrolled, 0);
+
+    ASSERT_TRUE(m_driver.FollowHelpLink("#second"));
+    view = m_driver.HelpWindow();
+    EXPECT_EQ(view.anchor, "second");
+    EXPECT_GT(view.scrolled, 0);
+    EXPECT_EQ(view.file, manual.Path());
+    EXPECT_EQ(m_driver.HelpRequests(), std::vector<std::string>{manual.Path()});
+}
+
+TEST_F(HelpTest, ASecondRequestRaisesTheOpenWindowAndEscapeClosesIt)
+{
+    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
+    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    ASSERT_TRUE(m_driver.FollowHelpLink("#second"));
+    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    auto view = m_driver.HelpWindow();
+    EXPECT_EQ(view.windows, 1);
+    EXPECT_TRUE(view.active);
+    EXPECT_EQ(view.anchor, "second"); // the same window, where the reader left it
+
+    m_driver.PressKey(VK_ESCAPE);
+    view = m_driver.HelpWindow();
+    EXPECT_EQ(view.windows, 0);
+    EXPECT_FALSE(view.visible);
+    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0)); // and opens again
+    EXPECT_EQ(m_driver.HelpWindow().windows, 1);
+}
+
+TEST_F(HelpTest, TheHelpWindowClosesWithItsOwner)
+{
+    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
+    AfxSetResourceSet(&testres::Resources());
+    Log log;
+    auto* frame = new CTestFrame(log, CRect(50, 40, 450, 340));
+    frame->ShowWindow(SW_SHOW);
+    ASSERT_TRUE(WinHelp(frame->m_hWnd, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    frame->DestroyWindow();
+    m_driver.ProcessEvents();
+    EXPECT_EQ(m_driver.HelpWindow().windows, 0);
+    AfxSetResourceSet(nullptr);
+}
+
+// An installed program finds its manual in the help folder relative to its own
+// folder; a manual beside the program (the build tree's) comes first.
+TEST_F(HelpTest, TheManualIsLookedForBesideTheProgramThenInTheInstalledHelpFolder)
+{
+    const std::filesystem::path installedFolder = std::filesystem::path(m_folder) / CLASSLIB_HELP_FOLDER;
+    std::filesystem::create_directories(installedFolder);
+    // Named without "..", as a reader is shown it.
+    const std::string installed = (installedFolder / "classlib_installed_help.html").lexically_normal();
+    const std::string beside = m_folder + "classlib_installed_help.html";
+    EXPECT_EQ(WinHelpSearchPath("classlib_installed_help.hlp"), (std::vector<std::string>{beside, installed}));
+    EXPECT_EQ(WinHelpSearchPath("/opt/manuals/x.hlp"), std::vector<std::string>{"/opt/manuals/x.html"});
+
+    {
+        const ScratchFile inInstalledFolder(installed, "<html><title>Installed</title></html>");
+        EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+        EXPECT_EQ(m_driver.HelpWindow().file, installed);
+        m_driver.PressKey(VK_ESCAPE);
+        const ScratchFile besideProgram(beside, "<html><title>Beside</title></html>");
+        EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+        EXPECT_EQ(m_driver.HelpWindow().file, beside);
+        EXPECT_EQ(m_driver.HelpWindow().title, "Beside");
+    }
+    EXPECT_EQ(m_driver.HelpRequests(), (std::vector<std::string>{installed, beside}));
+}
+
+TEST_F(HelpTest, AManualFoundNowhereOpensNothing)
+{
+    EXPECT_FALSE(WinHelp(nullptr, "classlib_missing.hlp", HELP_CONTENTS, 0));
+    // A folder of that name is no manual.
+    std::filesystem::create_directories(m_folder + "classlib_folder_help.html");
+    EXPECT_FALSE(WinHelp(nullptr, "classlib_folder_help.hlp", HELP_CONTENTS, 0));
+    std::filesystem::remove(m_folder + "classlib_folder_help.html");
+    EXPECT_EQ(m_driver.HelpWindow().windows, 0);
+    EXPECT_FALSE(WinHelp(nullptr, "", HELP_CONTENTS, 0));
+}
+
+} // namespace
