@@ -8,31 +8,27 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "PanelFixture.h"
+#include "ProgramFolder.h"
 #include "classlib/Help.h"
 
 namespace {
 
-std::string ProgramFolder()
+// A manual with a contents list and sections far enough apart to scroll to.
+std::string Manual()
 {
-    char exe[4096] = {};
-    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
-        return "";
-    const std::string path(exe);
-    return path.substr(0, path.rfind('/') + 1);
+    std::string manual = R"(<html><head><title>Probe Manual</title></head><body><h1>Probe</h1>)"
+                         R"(<p><a href="#first">First part</a> <a href="#second">Second part</a></p>)"
+                         R"(<h2 id="first">First part</h2>)";
+    for (int i = 0; i < 40; ++i) {
+        manual += "<p>one</p>";
+    }
+    return manual + R"(<h2 id="second">Second part</h2><p>two</p></body></html>)";
 }
 
-// A manual with a contents list and sections far enough apart to scroll to.
-const char* const kManual = R"(<html><head><title>Probe Manual</title></head><body>
-<h1>Probe</h1><p><a href="#first">First part</a> <a href="#second">Second part</a></p>
-<h2 id="first">First part</h2>)"
-                            R"(<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
-<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
-<p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p><p>one</p>
-<h2 id="second">Second part</h2><p>two</p></body></html>)";
+const std::string kManual = Manual();
 
 // A file that is removed with the test.
 class ScratchFile {

@@ -9,22 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "TestResources.h"
 #include "classlib/Afx.h"
 #include "classlib/testing/TestDriver.h"
-
-namespace {
-
-std::string ProgramFolder()
-{
-    char exe[4096] = {};
-    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
-        return "";
-    const std::string path(exe);
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-} // namespace
 
 TEST(PlatformTest, LibraryFromTheProgramsFolderAndItsFunctionsByName)
 {

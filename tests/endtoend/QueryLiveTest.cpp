@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "LiveProgramFixture.h"
-#include "instrument/DriverInstrument.h"
 
 namespace {
 
-const std::string kResource = "GPIB-VXI0::24::INSTR";
+const std::string kResource = kLiveResource;
 
 using Lines = std::vector<std::string>;
 
@@ -22,12 +21,10 @@ std::string Read(const std::string& reply) { return kResource + " < " + reply; }
 
 class QueryLiveTest : public LiveProgramFixture {
 public:
-    void StartLive(const std::string& faults = "")
+    // Live, each context menu answered with its first item.
+    void StartAnsweringMenus(const std::string& faults = "")
     {
-        Configure({R7320Resource(kResource, 3, faults)});
-        ASSERT_TRUE(Start());
-        ASSERT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr) << "not live";
-        ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
+        ASSERT_NO_FATAL_FAILURE(StartLive(faults));
         driver.OnPopupMenu([](const classlib::testing::PopupMenuRecord& menu) { return menu.items.front().first; });
     }
 
@@ -78,7 +75,7 @@ const WayCase kWays[] = {
 
 TEST_F(QueryLiveTest, AFieldAListAndAToggleAreAskedExactlyAsByTheAltGesture)
 {
-    ASSERT_NO_FATAL_FAILURE(StartLive());
+    ASSERT_NO_FATAL_FAILURE(StartAnsweringMenus());
     const ControlCase controls[] = {
         {"the frequency field",
          IDC_MAIN_FREQUENCY_EDIT,
@@ -110,7 +107,7 @@ TEST_F(QueryLiveTest, AQueryThatTimesOutIsReportedAsTheAltGesturesIs)
 {
     // Every frequency query after the start-up's times out.
     ASSERT_NO_FATAL_FAILURE(
-        StartLive(R"([{"function": "viRead", "prefix": "FREQ?", "call": 2, "times": 0, "timeout": true}])"));
+        StartAnsweringMenus(R"([{"function": "viRead", "prefix": "FREQ?", "call": 2, "times": 0, "timeout": true}])"));
     const HWND field = Item(IDC_MAIN_FREQUENCY_EDIT);
     const Lines timedOut = {Sent("FREQ?"), Sent("[clear]")};
     EXPECT_EQ(Exchange([&] { driver.FocusControl(field, true); }), timedOut) << "with Alt";

@@ -21,7 +21,6 @@ Each run ends with System, Exit and code 0. Every wait polls a condition.
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -147,9 +146,7 @@ def main():
     parser.add_argument("--pictures", required=True, help="the folder of the offscreen panel pictures")
     parser.add_argument("--timeout", type=float, default=60)
     args = parser.parse_args()
-    missing = sorted(package for tool, package in smoke.TOOLS.items() if shutil.which(tool) is None)
-    if missing:
-        smoke.log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+    if not smoke.have_tools():
         return 1
 
     with tempfile.TemporaryDirectory(prefix="sfp-install-") as scratch:

@@ -19,7 +19,6 @@ Standard library only.
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -196,9 +195,7 @@ def main():
     parser.add_argument("--simvisa", required=True, help="the stand-in VISA's folder")
     parser.add_argument("--timeout", type=float, default=60, help="seconds for each wait")
     args = parser.parse_args()
-    missing = sorted(package for tool, package in smoke.TOOLS.items() if shutil.which(tool) is None)
-    if missing:
-        smoke.log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+    if not smoke.have_tools():
         return 1
     with tempfile.TemporaryDirectory(prefix="sfp-keyboard-") as files:
         log_path = os.path.join(files, "visa.log")
