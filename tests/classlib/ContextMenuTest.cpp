@@ -161,6 +161,24 @@ TEST_F(PopupMenuTest, WhileItIsOpenPostedMessagesArrive)
     EXPECT_TRUE(noteArrived);
 }
 
+// The window's close, asked for while its menu is open, waits until the menu has
+// closed and its caller has returned: the caller may still need the window.
+TEST_F(PopupMenuTest, ACloseAskedForWhileTheMenuIsOpenWaitsForItsEnd)
+{
+    bool closedDuringMenu = true;
+    m_driver.OnPopupMenu([&](const PopupMenuRecord&) {
+        m_driver.CloseWindow(m_frame->m_hWnd);
+        closedDuringMenu = Logged("frame destroy");
+        return kCmdFirst;
+    });
+    EXPECT_EQ(m_menu.TrackPopupMenu(TPM_RETURNCMD, 10, 10, m_panel), static_cast<BOOL>(kCmdFirst));
+    EXPECT_FALSE(closedDuringMenu);
+    EXPECT_FALSE(Logged("frame destroy"));
+    m_driver.ProcessEvents();
+    EXPECT_TRUE(Logged("frame destroy"));
+    m_frame = nullptr; // it deleted itself
+}
+
 TEST_F(PopupMenuTest, AWindowThatAMessageBoxDisablesGetsNoMenu)
 {
     BOOL result = -1;

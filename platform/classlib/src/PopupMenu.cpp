@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "MenuImpl.h"
+#include "ModalOwner.h"
 #include "NestedAnswer.h"
 #include "Platform.h"
 #include "Window.h"
@@ -61,6 +62,7 @@ UINT ShowRealMenu(const MenuImpl& menu, int x, int y)
 
 UINT RunPopup(const MenuImpl& menu, HWND owner, int x, int y)
 {
+    const PopupOwner waiting(owner); // a close asked for while the menu is open waits for its end
     if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->popupMenu) {
         return AskTest(hooks->popupMenu, RequestFor(menu, owner, x, y));
     }
