@@ -21,7 +21,6 @@ QPointer<HelpWindow> g_window;
 HelpWindow::HelpWindow(const std::string& manual) : QTextBrowser(nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window);
     setOpenExternalLinks(false);
     setSource(QUrl::fromLocalFile(ToQString(manual)));
     setWindowTitle(documentTitle().isEmpty() ? ToQString(manual) : documentTitle());
