@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -21,6 +22,10 @@ int raw_scpi_connect(int port)
         close(fd);
         return -1;
     }
+    /* As VISA sets its sockets: a command written without waiting is not held back
+       until the next query's write, for the peer's delayed acknowledgement. */
+    int no_delay = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay);
     return fd;
 }
 
@@ -37,16 +42,21 @@ static int write_all(int fd, const char* data, size_t length)
     return 0;
 }
 
-int raw_scpi_query(int fd, const char* query, char* reply, size_t size)
+int raw_scpi_send(int fd, const char* command)
 {
     char message[1100];
-    size_t length = strlen(query);
-    if (length + 1 > sizeof message || size == 0) {
+    size_t length = strlen(command);
+    if (length + 1 > sizeof message) {
         return -1;
     }
-    memcpy(message, query, length);
+    memcpy(message, command, length);
     message[length++] = '\n';
-    if (write_all(fd, message, length) != 0) {
+    return write_all(fd, message, length);
+}
+
+int raw_scpi_query(int fd, const char* query, char* reply, size_t size)
+{
+    if (size == 0 || raw_scpi_send(fd, query) != 0) {
         return -1;
     }
     /* One reply is outstanding at a time, so everything up to the line feed is it. */

@@ -1,10 +1,12 @@
 // SCPI round trips to r7320-sim on loopback: one setting's query through the
 // driver library and the stand-in VISA's SOCKET resource, as the program makes
-// it, against a plain C client on a raw socket; then the start-up SyncAll of a
-// live instrument on that path against the same queries from the plain client.
+// it, against a plain C client on a raw socket; then a committed value (the
+// setting and its panel's two read-backs) and the start-up SyncAll of a live
+// instrument on that path, each against the same messages from the plain client.
 // Needs the stand-in VISA on LD_LIBRARY_PATH. Prints "name value" lines.
 //
-//   BENCH_QUERIES   queries per repetition (default 2000); five repetitions each
+//   BENCH_QUERIES   queries per repetition (default 2000; a quarter as many
+//                   commits); five repetitions each
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +25,11 @@ namespace {
 
 constexpr int kRepetitions = 5;
 constexpr int kSyncRepetitions = 15;
+
+// The Main panel's Enter in the frequency field: the command, then the read-backs
+// of the frequency and the duty cycle.
+constexpr const char* kCommitCommand = "FREQ 2200000";
+const std::vector<const char*> kCommitReadBacks = {"FREQ?", "PULS:DCYC?"};
 
 // What SyncAll asks, in its order: the modes first, then every other setting.
 const std::vector<const char*> kSyncAllQueries = {
@@ -110,15 +117,38 @@ int main()
         plain.push_back(MicrosecondsPerCall(queries, [&] { plainQuery("FREQ?"); }));
     }
 
-    std::vector<double> syncAll, plainSync;
+    std::vector<double> commit, plainCommit, syncAll, plainSync;
     {
         CDriverInstrument instrument(*session, library, InstrumentAddress{});
+        const auto failed = [&](const char* what) {
+            Fail(std::string(what) + " failed with status " + std::to_string(instrument.GetLastStatus()));
+        };
+        const int commits = std::max(1, queries / 4);
+        for (int r = 0; r < kRepetitions; ++r) {
+            commit.push_back(MicrosecondsPerCall(commits, [&] {
+                try {
+                    instrument.SetFrequency(2200000);
+                    instrument.GetFrequency(1);
+                    instrument.GetDutyCycle(1);
+                } catch (const CUserException&) {
+                    failed("the commit");
+                }
+            }));
+            plainCommit.push_back(MicrosecondsPerCall(commits, [&] {
+                if (raw_scpi_send(raw, kCommitCommand) != 0) {
+                    Fail("plain client command failed");
+                }
+                for (const char* query : kCommitReadBacks) {
+                    plainQuery(query);
+                }
+            }));
+        }
         for (int r = 0; r < kSyncRepetitions; ++r) {
             syncAll.push_back(MicrosecondsPerCall(1, [&] {
                 try {
                     instrument.SyncAll();
                 } catch (const CUserException&) {
-                    Fail("SyncAll failed with status " + std::to_string(instrument.GetLastStatus()));
+                    failed("SyncAll");
                 }
             }));
             plainSync.push_back(MicrosecondsPerCall(1, [&] {
@@ -135,6 +165,8 @@ int main()
     std::printf("queries %d\nrepetitions %d\n", queries, kRepetitions);
     std::printf("query_driver_us %.2f\nquery_driver_nodetect_us %.2f\nquery_plain_us %.2f\n", bench::Median(detected),
                 bench::Median(undetected), bench::Median(plain));
+    std::printf("commit_readbacks %zu\ncommit_driver_us %.2f\ncommit_plain_us %.2f\n", kCommitReadBacks.size(),
+                bench::Median(commit), bench::Median(plainCommit));
     std::printf("syncall_queries %zu\nsyncall_driver_us %.1f\nsyncall_plain_us %.1f\n", kSyncAllQueries.size(),
                 bench::Median(syncAll), bench::Median(plainSync));
     return 0;

@@ -191,10 +191,14 @@ void RoundTrip()
     Row("  the same without error detection", Number(figures, "query_driver_nodetect_us"), "us",
         "plain C socket client", plain);
     char what[64];
+    std::snprintf(what, sizeof what, "committed value (set + %.0f read-backs)", Number(figures, "commit_readbacks"));
+    Row(what, Number(figures, "commit_driver_us"), "us", "same messages, plain client",
+        Number(figures, "commit_plain_us"));
     std::snprintf(what, sizeof what, "start-up SyncAll (%.0f queries)", Number(figures, "syncall_queries"));
-    Row(what, Number(figures, "syncall_driver_us") / 1000.0, "ms", "the same queries, plain client",
+    Row(what, Number(figures, "syncall_driver_us") / 1000.0, "ms", "same queries, plain client",
         Number(figures, "syncall_plain_us") / 1000.0);
-    std::printf("  (error detection, as the program runs it, adds a serial poll, \"*STB?\", to every query)\n");
+    std::printf("  (error detection, as the program runs it, asks \"*STB?\" in the same message on a stream:\n"
+                "   \"FREQ?;*STB?\"; the plain client checks nothing, and writes the command without waiting)\n");
 }
 
 // ---------------------------------------------------------------- traffic

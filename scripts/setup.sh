@@ -5,7 +5,7 @@ set -e
 PACKAGES="cmake ninja-build g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libgtest-dev libgmock-dev nlohmann-json3-dev fonts-dejavu-core fonts-dejavu-extra \
 clang-format xvfb xauth xdotool x11-apps python3 xdg-utils clang libclang-rt-14-dev \
-libpng-dev dpkg-dev file desktop-file-utils appstream lintian man-db"
+libpng-dev dpkg-dev file desktop-file-utils appstream lintian man-db dbus at-spi2-core python3-pyatspi"
 MISSING=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "classlib/Resources.h"
 #include "resources/ControlIds.h"
 #include "resources/ResourceIds.h"
 
@@ -9,5 +10,6 @@ BOOL CAboutDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_icon.SubclassDlgItem(IDC_ABOUT_ICON, this);
+    m_icon.SetAccessibleName(LoadResourceString(IDS_APP_TITLE) + " icon");
     return TRUE;
 }

@@ -15,6 +15,11 @@ namespace {
 constexpr int kLightGrey = 6;
 constexpr int kTeal = 8;
 
+// What assistive technologies are told about the controls without a label.
+constexpr const char* kMakerLogoDescription = "Corvane Instruments logo";
+constexpr const char* kStandardLogoDescription = "VXIplug&play logo";
+constexpr const char* kAddressBoxName = "Instrument address";
+
 // The load toggle in state 1 is 50 ohms, in state 0 an open (infinite) load.
 bool FiftyOhms(CPanelDialog& dialog) { return dialog.ToggleState(IDC_MAIN_LOAD_BUTTON) != 0; }
 
@@ -143,13 +148,16 @@ BOOL CMainPanelDlg::OnInitDialog()
     m_crLogoFrame = GetPanelColor(kTeal);
     m_pActiveLamp = Own(new CIndicatorLamp(Context().crLiveColor, RGB(192, 192, 192)));
     m_pActiveLamp->SubclassDlgItem(IDC_MAIN_ACTIVE_LAMP, this);
+    m_pActiveLamp->SetLit(Instrument().IsLive() != 0);
     m_pLogoFrame = CreateBox(IDC_MAIN_LOGO_FRAME, m_crLogoFrame, true);
     m_pLampFrame = CreateBox(IDC_MAIN_LAMP_FRAME, GetPanelColor(kLightGrey), false);
-    m_pMakerLogo = Own(new CBitmapPicture(IDB_MAKER_LOGO));
+    m_pMakerLogo = Own(new CBitmapPicture(IDB_MAKER_LOGO, kMakerLogoDescription));
     m_pMakerLogo->SubclassDlgItem(IDC_MAIN_MAKER_LOGO, this);
-    m_pStandardLogo = Own(new CBitmapPicture(IDB_STANDARD_LOGO));
+    m_pStandardLogo = Own(new CBitmapPicture(IDB_STANDARD_LOGO, kStandardLogoDescription));
     m_pStandardLogo->SubclassDlgItem(IDC_MAIN_STANDARD_LOGO, this);
     m_pAddressBox = CreateBox(IDC_MAIN_ADDRESS_BOX, GetPanelColor(0), false);
+    m_pAddressBox->SetAccessibleName(kAddressBoxName); // it has no label of its own
+    m_pAddressBox->MakeReadout();
     ShowAddress();
     m_pBodyFrame = CreateBox(IDC_MAIN_BODY_FRAME, GetPanelColor(kLightGrey), true);
     CreateTableWidgets();

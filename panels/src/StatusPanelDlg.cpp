@@ -54,6 +54,8 @@ BOOL CStatusPanelDlg::OnInitDialog()
     m_pOpcFrame = CreateBox(IDC_STATUS_OPC_FRAME, GetPanelColor(kLightGrey), true);
     m_pErrorNumber = CreateBox(IDC_STATUS_ERROR_NUMBER, GetPanelColor(kWhite), false);
     m_pErrorMessage = CreateBox(IDC_STATUS_ERROR_MESSAGE, GetPanelColor(kWhite), false);
+    m_pErrorNumber->MakeReadout();
+    m_pErrorMessage->MakeReadout();
     const COLORREF white = GetPanelColor(kWhite);
     const COLORREF black = GetPanelColor(kBlack);
     m_pStatusByte = Own(new CReadoutButton(white, black, GetPanelColor(kShadow), GetPanelColor(kHighlight)));

@@ -44,14 +44,20 @@ private:
 class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(m_folder.empty()); }
+    // A help file of this test's own: the tests run side by side in one folder.
+    std::string Hlp() const { return m_name + ".hlp"; }
+    std::string Html() const { return m_name + ".html"; }
+
     classlib::testing::TestDriver m_driver;
     const std::string m_folder = ProgramFolder();
+    const std::string m_name =
+        std::string("classlib_help_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(HelpTest, TheManualBesideTheProgramShowsInAHelpWindowWhoseContentsLinksWork)
 {
-    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
-    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    const ScratchFile manual(m_folder + Html(), kManual);
+    ASSERT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
     auto view = m_driver.HelpWindow();
     EXPECT_EQ(view.windows, 1);
     EXPECT_TRUE(view.visible);
@@ -71,10 +77,10 @@ TEST_F(HelpTest, TheManualBesideTheProgramShowsInAHelpWindowWhoseContentsLinksWo
 
 TEST_F(HelpTest, ASecondRequestRaisesTheOpenWindowAndEscapeClosesIt)
 {
-    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
-    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    const ScratchFile manual(m_folder + Html(), kManual);
+    ASSERT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
     ASSERT_TRUE(m_driver.FollowHelpLink("#second"));
-    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    ASSERT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
     auto view = m_driver.HelpWindow();
     EXPECT_EQ(view.windows, 1);
     EXPECT_TRUE(view.active);
@@ -84,18 +90,18 @@ TEST_F(HelpTest, ASecondRequestRaisesTheOpenWindowAndEscapeClosesIt)
     view = m_driver.HelpWindow();
     EXPECT_EQ(view.windows, 0);
     EXPECT_FALSE(view.visible);
-    ASSERT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0)); // and opens again
+    ASSERT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0)); // and opens again
     EXPECT_EQ(m_driver.HelpWindow().windows, 1);
 }
 
 TEST_F(HelpTest, TheHelpWindowClosesWithItsOwner)
 {
-    const ScratchFile manual(m_folder + "classlib_probe_help.html", kManual);
+    const ScratchFile manual(m_folder + Html(), kManual);
     AfxSetResourceSet(&testres::Resources());
     Log log;
     auto* frame = new CTestFrame(log, CRect(50, 40, 450, 340));
     frame->ShowWindow(SW_SHOW);
-    ASSERT_TRUE(WinHelp(frame->m_hWnd, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
+    ASSERT_TRUE(WinHelp(frame->m_hWnd, Hlp().c_str(), HELP_CONTENTS, 0));
     frame->DestroyWindow();
     m_driver.ProcessEvents();
     EXPECT_EQ(m_driver.HelpWindow().windows, 0);
@@ -109,18 +115,18 @@ TEST_F(HelpTest, TheManualIsLookedForBesideTheProgramThenInTheInstalledHelpFolde
     const std::filesystem::path installedFolder = std::filesystem::path(m_folder) / CLASSLIB_HELP_FOLDER;
     std::filesystem::create_directories(installedFolder);
     // Named without "..", as a reader is shown it.
-    const std::string installed = (installedFolder / "classlib_installed_help.html").lexically_normal();
-    const std::string beside = m_folder + "classlib_installed_help.html";
-    EXPECT_EQ(WinHelpSearchPath("classlib_installed_help.hlp"), (std::vector<std::string>{beside, installed}));
+    const std::string installed = (installedFolder / Html()).lexically_normal();
+    const std::string beside = m_folder + Html();
+    EXPECT_EQ(WinHelpSearchPath(Hlp().c_str()), (std::vector<std::string>{beside, installed}));
     EXPECT_EQ(WinHelpSearchPath("/opt/manuals/x.hlp"), std::vector<std::string>{"/opt/manuals/x.html"});
 
     {
         const ScratchFile inInstalledFolder(installed, "<html><title>Installed</title></html>");
-        EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+        EXPECT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
         EXPECT_EQ(m_driver.HelpWindow().file, installed);
         m_driver.PressKey(VK_ESCAPE);
         const ScratchFile besideProgram(beside, "<html><title>Beside</title></html>");
-        EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
+        EXPECT_TRUE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
         EXPECT_EQ(m_driver.HelpWindow().file, beside);
         EXPECT_EQ(m_driver.HelpWindow().title, "Beside");
     }
@@ -131,9 +137,9 @@ TEST_F(HelpTest, AManualFoundNowhereOpensNothing)
 {
     EXPECT_FALSE(WinHelp(nullptr, "classlib_missing.hlp", HELP_CONTENTS, 0));
     // A folder of that name is no manual.
-    std::filesystem::create_directories(m_folder + "classlib_folder_help.html");
-    EXPECT_FALSE(WinHelp(nullptr, "classlib_folder_help.hlp", HELP_CONTENTS, 0));
-    std::filesystem::remove(m_folder + "classlib_folder_help.html");
+    std::filesystem::create_directories(m_folder + Html());
+    EXPECT_FALSE(WinHelp(nullptr, Hlp().c_str(), HELP_CONTENTS, 0));
+    std::filesystem::remove(m_folder + Html());
     EXPECT_EQ(m_driver.HelpWindow().windows, 0);
     EXPECT_FALSE(WinHelp(nullptr, "", HELP_CONTENTS, 0));
 }

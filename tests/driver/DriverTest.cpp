@@ -61,13 +61,12 @@ protected:
     const CDriverLibrary& api = CDriverLibrary::Get();
 };
 
-// One session open; the log starts empty.
-class DriverTest : public DriverInitTest {
+// A session that the test opens and TearDown closes; the log starts after the opening.
+class DriverSessionTest : public DriverInitTest {
 protected:
-    void SetUp() override
+    void Open(const char* pszResource)
     {
-        DriverInitTest::SetUp();
-        ASSERT_EQ(api.init(kResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
+        ASSERT_EQ(api.init(pszResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
         ASSERT_NE(vi, static_cast<ViSession>(VI_NULL));
         Fake().ClearLog();
     }
@@ -80,6 +79,16 @@ protected:
     }
 
     ViSession vi = VI_NULL;
+};
+
+// One session open on a GPIB resource.
+class DriverTest : public DriverSessionTest {
+protected:
+    void SetUp() override
+    {
+        DriverSessionTest::SetUp();
+        Open(kResource);
+    }
 };
 
 // ---------------------------------------------------------------- init
@@ -579,6 +588,21 @@ INSTANTIATE_TEST_SUITE_P(
         SDetectCase{"CmdInt16Q", [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); }, "0\n"}),
     CaseName<SDetectCase>);
 
+// A call that the error check fails leaves its outputs as every failure does.
+TEST_F(DriverTest, AnInstrumentErrorLeavesTheOutputsAlone)
+{
+    ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+    Fake().PushError("-222,\"Data out of range\"");
+    Fake().PushReply("1000\n");
+    ViReal64 value = kUntouchedReal;
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_EQ(value, kUntouchedReal);
+    Fake().PushReply("SIN\n");
+    ViChar text[32] = "stale";
+    EXPECT_EQ(api.cmdString_Q(vi, "FUNC?", 31, text), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_STREQ(text, "");
+}
+
 // The error report's drain: one entry per error_query, oldest first, then "No error";
 // error_query itself never reports the errors it is taking out.
 TEST_F(DriverTest, ErrorQueryDrainsTheQueueThatDetectionLeft)
@@ -710,23 +734,39 @@ struct SStreamKindCase {
     bool bStream;
 };
 
-class DriverStreamKind : public DriverInitTest, public ::testing::WithParamInterface<SStreamKindCase> {};
+class DriverStreamKind : public DriverSessionTest, public ::testing::WithParamInterface<SStreamKindCase> {
+protected:
+    void SetUp() override
+    {
+        DriverSessionTest::SetUp();
+        if (GetParam().bAttributesUnreadable)
+            Fake().FailNext("viGetAttribute", VI_ERROR_NSUP_ATTR);
+        Open(GetParam().pszResource);
+    }
+};
 
 TEST_P(DriverStreamKind, DiscardsWaitingInputOnlyOnStreams)
 {
-    const SStreamKindCase& c = GetParam();
-    if (c.bAttributesUnreadable)
-        Fake().FailNext("viGetAttribute", VI_ERROR_NSUP_ATTR);
-    ViSession vi = VI_NULL;
-    ASSERT_EQ(api.init(c.pszResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
-    Fake().ClearLog();
     Fake().PushReply("1\n");
     EXPECT_EQ(api.cmdInt16_Q(vi, "AM:STAT?", &g_int16), VI_SUCCESS);
     EXPECT_EQ(api.readStatusByte_Q(vi, &g_int16), VI_SUCCESS);
     const std::vector<std::string> stream = {kDiscard, "viWrite AM:STAT?\n", "viRead", kDiscard, "viReadSTB"};
     const std::vector<std::string> message = {"viWrite AM:STAT?\n", "viRead", "viReadSTB"};
-    EXPECT_EQ(Fake().Log(), c.bStream ? stream : message);
-    EXPECT_EQ(api.close(vi), VI_SUCCESS);
+    EXPECT_EQ(Fake().Log(), GetParam().bStream ? stream : message);
+}
+
+// With error detection a stream asks for the status byte in the query's own
+// message, one round trip; the others poll it.
+TEST_P(DriverStreamKind, AsksForTheStatusByteInTheSameMessageOnlyOnStreams)
+{
+    ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+    Fake().PushReply(GetParam().bStream ? "1;16\n" : "1\n");
+    ViInt16 value = kUntouchedInt;
+    EXPECT_EQ(api.cmdInt16_Q(vi, "AM:STAT?", &value), VI_SUCCESS);
+    EXPECT_EQ(value, 1);
+    const std::vector<std::string> stream = {kDiscard, "viWrite AM:STAT?;*STB?\n", "viRead"};
+    const std::vector<std::string> message = {"viWrite AM:STAT?\n", "viRead", "viReadSTB"};
+    EXPECT_EQ(Fake().Log(), GetParam().bStream ? stream : message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -743,6 +783,266 @@ INSTANTIATE_TEST_SUITE_P(
                       SStreamKindCase{"InstrumentByItsName", "TCPIP0::192.168.0.7::inst0::INSTR", true, false}),
     CaseName<SStreamKindCase>);
 
+// A socket session with error detection on, as the program opens it; the log starts empty.
+class DriverSocketTest : public DriverSessionTest {
+protected:
+    void SetUp() override
+    {
+        DriverSessionTest::SetUp();
+        Open(kSocketResource);
+        ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
+    }
+
+    // The log entry right after the first `entry`; empty when there is none.
+    static std::string EntryAfter(const std::string& entry)
+    {
+        const std::vector<std::string> log = Fake().Log();
+        const auto it = std::find(log.begin(), log.end(), entry);
+        return it == log.end() || it + 1 == log.end() ? std::string() : *(it + 1);
+    }
+};
+
+// What each call sends on a stream with detection on: the status query rides in the
+// message, except after a user waveform name, and after I/O that is no message.
+class DriverSocketExchange : public DriverSocketTest, public ::testing::WithParamInterface<SExchangeCase> {};
+
+TEST_P(DriverSocketExchange, SendsExactlyThis)
+{
+    for (const std::string& reply : GetParam().replies)
+        Fake().PushReply(reply);
+    EXPECT_EQ(GetParam().call(api, vi), VI_SUCCESS);
+    EXPECT_EQ(Fake().Log(), GetParam().expectedLog);
+}
+
+// One message and its reply.
+std::vector<std::string> Combined(const std::string& message)
+{
+    return {kDiscard, "viWrite " + message + ";*STB?\n", "viRead"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverSocketExchange,
+    ::testing::Values(
+        SExchangeCase{
+            "Cmd", [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC SIN"); }, {"0\n"}, Combined("FUNC SIN")},
+        SExchangeCase{"FunctionNamedUser",
+                      [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC USER"); },
+                      {"0\n"},
+                      Combined("FUNC USER")},
+        SExchangeCase{"CmdReal",
+                      [](auto& a, ViSession vi) { return a.cmdReal(vi, "FREQ", 2200000.0); },
+                      {"0\n"},
+                      Combined("FREQ 2200000")},
+        SExchangeCase{"CmdRealAmplitude",
+                      [](auto& a, ViSession vi) { return a.cmdReal(vi, "VOLT:UNIT VPP;:VOLT", 2.5); },
+                      {"0\n"},
+                      Combined("VOLT:UNIT VPP;:VOLT 2.5")},
+        SExchangeCase{"CmdInt",
+                      [](auto& a, ViSession vi) { return a.cmdInt(vi, "BM:NCYC", 50000); },
+                      {"0\n"},
+                      Combined("BM:NCYC 50000")},
+        SExchangeCase{"Reset", [](auto& a, ViSession vi) { return a.reset(vi); }, {"0\n"}, Combined("*RST")},
+        SExchangeCase{
+            "StatEvenClr", [](auto& a, ViSession vi) { return a.statEvenClr(vi); }, {"0\n"}, Combined("*CLS")},
+        SExchangeCase{
+            "OpcQ", [](auto& a, ViSession vi) { return a.opc_Q(vi, &g_int16); }, {"1;16\n"}, Combined("*OPC?")},
+        SExchangeCase{"SelfTest",
+                      [](auto& a, ViSession vi) { return a.self_test(vi, &g_int16, g_text); },
+                      {"0;16\n"},
+                      Combined("*TST?")},
+        SExchangeCase{"CmdStringQ",
+                      [](auto& a, ViSession vi) { return a.cmdString_Q(vi, "FUNC:USER?", 31, g_text); },
+                      {"SINC;16\n"},
+                      Combined("FUNC:USER?")},
+        SExchangeCase{"CmdReal64Q",
+                      [](auto& a, ViSession vi) { return a.cmdReal64_Q(vi, "FREQ?", &g_real); },
+                      {"+1.00000000000000E+03;16\n"},
+                      Combined("FREQ?")},
+        SExchangeCase{"CmdInt16Q",
+                      [](auto& a, ViSession vi) { return a.cmdInt16_Q(vi, "AM:STAT?", &g_int16); },
+                      {"1;16\n"},
+                      Combined("AM:STAT?")},
+        // Free text the instrument may refuse with a command error, which would skip the "*STB?".
+        SExchangeCase{"UserWaveformName",
+                      [](auto& a, ViSession vi) { return a.cmd(vi, "FUNC:USER CARDIAC"); },
+                      {},
+                      {"viWrite FUNC:USER CARDIAC\n", kDiscard, "viReadSTB"}},
+        SExchangeCase{"UserWaveformNameLongForm",
+                      [](auto& a, ViSession vi) { return a.cmd(vi, "sour:function:user 'my wave'"); },
+                      {},
+                      {"viWrite sour:function:user 'my wave'\n", kDiscard, "viReadSTB"}},
+        SExchangeCase{
+            "Trg", [](auto& a, ViSession vi) { return a.trg(vi); }, {}, {"viAssertTrigger 0", kDiscard, "viReadSTB"}},
+        SExchangeCase{"ErrorQuery",
+                      [](auto& a, ViSession vi) { return a.error_query(vi, &g_int32, g_text); },
+                      {"+0,\"No error\"\n"},
+                      {kDiscard, "viWrite SYST:ERR?\n", "viRead"}},
+        SExchangeCase{"ReadStatusByte",
+                      [](auto& a, ViSession vi) { return a.readStatusByte_Q(vi, &g_int16); },
+                      {},
+                      {kDiscard, "viReadSTB"}}),
+    CaseName<SExchangeCase>);
+
+// The reply to "FREQ?;*STB?": the answer before the last ';', the status byte after
+// it, read as strictly as the reply to a separate "*STB?".
+class DriverSocketQueryReply : public DriverSocketTest, public ::testing::WithParamInterface<SRealCase> {};
+
+TEST_P(DriverSocketQueryReply, SplitsAnswerAndStatusByte)
+{
+    Fake().PushReply(GetParam().reply);
+    ViReal64 value = kUntouchedReal;
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), GetParam().expectedStatus);
+    EXPECT_EQ(value, GetParam().expectedValue);
+    EXPECT_EQ(LastCall(), "viRead"); // the status byte came with the answer
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverSocketQueryReply,
+    ::testing::Values(
+        SRealCase{"MessageAvailable", "+1.00000000000000E+03;16\n", VI_SUCCESS, 1000.0},
+        SRealCase{"NothingSet", "1000;0\n", VI_SUCCESS, 1000.0},
+        SRealCase{"BlanksAndCrLf", "+1.0E+03 ; 16 \r\n", VI_SUCCESS, 1000.0},
+        SRealCase{"ErrorQueued", "+1.00000000000000E+03;20\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
+        SRealCase{"UnreadableAnswerAndErrorQueued", "SIN;4\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
+        SRealCase{"UnreadableAnswer", "SIN;16\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        // The instrument refused the query (an execution error) and answered only "*STB?".
+        SRealCase{"OnlyTheStatusByteWithTheError", "20\n", CVR7320_ERROR_INSTR_ERROR, kUntouchedReal},
+        SRealCase{"OnlyTheStatusByte", "16\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"NoStatusByte", "+1.00000000000000E+03\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteEmpty", "+1.00000000000000E+03;\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNotANumber", "+1.00000000000000E+03;X\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteThenText", "+1.00000000000000E+03;4 OK\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNotWhole", "+1.00000000000000E+03;4.5\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteNegative", "+1.00000000000000E+03;-1\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"StatusByteAboveOneByte", "+1.00000000000000E+03;256\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal},
+        SRealCase{"TerminatorOnly", "\n", CVR7320_ERROR_INV_RESPONSE, kUntouchedReal}),
+    CaseName<SRealCase>);
+
+// The reply to "<command>;*STB?" is the status byte alone.
+struct SCommandReplyCase {
+    const char* pszName;
+    std::string reply;
+    ViStatus expectedStatus;
+};
+
+class DriverSocketCommandReply : public DriverSocketTest, public ::testing::WithParamInterface<SCommandReplyCase> {};
+
+TEST_P(DriverSocketCommandReply, IsTheStatusByte)
+{
+    Fake().PushReply(GetParam().reply);
+    EXPECT_EQ(api.cmdReal(vi, "FREQ", 2200000.0), GetParam().expectedStatus);
+    EXPECT_EQ(LastCall(), "viRead");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DriverSocketCommandReply,
+                         ::testing::Values(SCommandReplyCase{"NoError", "0\n", VI_SUCCESS},
+                                           SCommandReplyCase{"OtherBits", "251\n", VI_SUCCESS},
+                                           SCommandReplyCase{"ErrorQueued", "4\n", CVR7320_ERROR_INSTR_ERROR},
+                                           SCommandReplyCase{"ErrorAndMore", "+20\n", CVR7320_ERROR_INSTR_ERROR},
+                                           SCommandReplyCase{"NotANumber", "X\n", CVR7320_ERROR_INV_RESPONSE},
+                                           SCommandReplyCase{"AboveOneByte", "256\n", CVR7320_ERROR_INV_RESPONSE},
+                                           SCommandReplyCase{"Empty", "\n", CVR7320_ERROR_INV_RESPONSE}),
+                         CaseName<SCommandReplyCase>);
+
+// A ';' of the answer's own stays in it: only the last one comes before the status byte.
+TEST_F(DriverSocketTest, ASemicolonInTheAnswerIsKept)
+{
+    ViChar text[32];
+    Fake().PushReply("\"A;B\";16\n");
+    EXPECT_EQ(api.cmdString_Q(vi, "FUNC:USER?", 31, text), VI_SUCCESS);
+    EXPECT_STREQ(text, "\"A;B\"");
+}
+
+// A combined message left unanswered: a command error in its first part made the
+// instrument skip the "*STB?", or the reply came after the time-out. What came late
+// is dropped at once, and a serial poll still finds the instrument's error.
+struct SUnansweredCase {
+    const char* pszName;
+    Call call;
+    bool bErrorQueued;
+    ViStatus pollFailure; // VI_SUCCESS: the poll works
+    ViStatus expectedStatus;
+};
+
+class DriverSocketUnanswered : public DriverSocketTest, public ::testing::WithParamInterface<SUnansweredCase> {};
+
+TEST_P(DriverSocketUnanswered, FallsBackToASerialPoll)
+{
+    const SUnansweredCase& c = GetParam();
+    if (c.bErrorQueued)
+        Fake().PushError("-103,\"Invalid separator\"");
+    if (c.pollFailure != VI_SUCCESS)
+        Fake().FailNext("viReadSTB", c.pollFailure);
+    EXPECT_EQ(c.call(api, vi), c.expectedStatus);
+    EXPECT_EQ(EntryAfter("viRead"), kDiscard);
+    EXPECT_EQ(Fake().LogOf("viReadSTB").size(), 1u);
+    EXPECT_EQ(Fake().ErrorCount(), c.bErrorQueued ? 1u : 0u); // left for error_query
+}
+
+const Call kCommandWithCommandError = [](auto& a, ViSession vi) { return a.cmd(vi, "FREQ 1e3x"); };
+const Call kQueryUnanswered = [](auto& a, ViSession vi) {
+    ViReal64 value = kUntouchedReal;
+    const ViStatus status = a.cmdReal64_Q(vi, "FREQ?", &value);
+    return value == kUntouchedReal ? status : VI_ERROR_SYSTEM_ERROR; // nothing was read
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverSocketUnanswered,
+    ::testing::Values(SUnansweredCase{"CommandError", kCommandWithCommandError, true, VI_SUCCESS,
+                                      CVR7320_ERROR_INSTR_ERROR},
+                      // The command went out; the poll found nothing wrong.
+                      SUnansweredCase{"CommandReplyLate", kCommandWithCommandError, false, VI_SUCCESS, VI_SUCCESS},
+                      SUnansweredCase{"CommandPollFails", kCommandWithCommandError, true, VI_ERROR_TMO, VI_ERROR_TMO},
+                      SUnansweredCase{"QueryWithError", kQueryUnanswered, true, VI_SUCCESS, CVR7320_ERROR_INSTR_ERROR},
+                      SUnansweredCase{"QueryReplyLate", kQueryUnanswered, false, VI_SUCCESS, VI_ERROR_TMO},
+                      SUnansweredCase{"QueryPollFails", kQueryUnanswered, true, VI_ERROR_CONN_LOST, VI_ERROR_TMO}),
+    CaseName<SUnansweredCase>);
+
+// A message whose write timed out never reached the instrument: the call fails with
+// the time-out and asks for nothing more.
+TEST_F(DriverSocketTest, AWriteThatTimesOutIsNotFollowedByAPoll)
+{
+    Fake().FailNext("viWrite", VI_ERROR_TMO);
+    EXPECT_EQ(api.cmdReal(vi, "FREQ", 2200000.0), VI_ERROR_TMO);
+    Fake().FailNext("viWrite", VI_ERROR_TMO);
+    EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_ERROR_TMO);
+    EXPECT_EQ(Fake().Log(),
+              (std::vector<std::string>{kDiscard, "viWrite FREQ 2200000;*STB?\n", kDiscard, "viWrite FREQ?;*STB?\n"}));
+}
+
+// The status byte came at the end of a reply too long to take whole: a serial poll
+// gives it.
+struct SOverlongCase {
+    const char* pszName;
+    std::string reply;
+    bool bErrorQueued;
+    ViStatus expectedStatus;
+    std::string expectedText;
+};
+
+class DriverSocketOverlongReply : public DriverSocketTest, public ::testing::WithParamInterface<SOverlongCase> {};
+
+TEST_P(DriverSocketOverlongReply, TakesTheStatusByteFromAPoll)
+{
+    const SOverlongCase& c = GetParam();
+    if (c.bErrorQueued)
+        Fake().PushError("-222,\"Data out of range\"");
+    Fake().PushReply(c.reply);
+    ViChar text[32];
+    EXPECT_EQ(api.cmdString_Q(vi, "FUNC?", 31, text), c.expectedStatus);
+    EXPECT_EQ(std::string(text), c.expectedText);
+    EXPECT_EQ(LastCall(), "viReadSTB");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DriverSocketOverlongReply,
+    ::testing::Values(
+        SOverlongCase{"BlanksAfterTheStatusByte", "SIN;16" + std::string(5000, ' ') + "\n", false, VI_SUCCESS, "SIN"},
+        // Its own status byte says nothing is wrong; the poll knows better.
+        SOverlongCase{"StaleStatusByte", "SIN;16" + std::string(5000, ' ') + "\n", true, CVR7320_ERROR_INSTR_ERROR, ""},
+        SOverlongCase{"OverlongAnswer", std::string(3000, 'X') + ";16\n", false, VI_SUCCESS, std::string(31, 'X')}),
+    CaseName<SOverlongCase>);
+
 // A stream session left out of step by one exchange: the next query still gets
 // its own answer.
 struct SOutOfStepCase {
@@ -752,23 +1052,7 @@ struct SOutOfStepCase {
     bool bDiscardsAfterwards; // the read failed: what comes late is dropped at once
 };
 
-class DriverStreamOutOfStep : public DriverInitTest, public ::testing::WithParamInterface<SOutOfStepCase> {
-protected:
-    void SetUp() override
-    {
-        DriverInitTest::SetUp();
-        ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
-        ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
-        Fake().ClearLog();
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(api.close(vi), VI_SUCCESS);
-        DriverInitTest::TearDown();
-    }
-
-    ViSession vi = VI_NULL;
-};
+class DriverStreamOutOfStep : public DriverSocketTest, public ::testing::WithParamInterface<SOutOfStepCase> {};
 
 TEST_P(DriverStreamOutOfStep, TheNextQueryGetsItsOwnAnswer)
 {
@@ -777,10 +1061,10 @@ TEST_P(DriverStreamOutOfStep, TheNextQueryGetsItsOwnAnswer)
     ViReal64 value = kUntouchedReal;
     EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &value), c.firstStatus);
     if (c.bDiscardsAfterwards) {
-        EXPECT_EQ(Fake().Log().back(), kDiscard);
+        EXPECT_EQ(EntryAfter("viRead"), kDiscard);
     }
 
-    Fake().PushReply("+1.00000000000000E+02\n");
+    Fake().PushReply("+1.00000000000000E+02;16\n");
     EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ:STAR?", &value), VI_SUCCESS);
     EXPECT_EQ(value, 100.0);
 }
@@ -791,42 +1075,46 @@ INSTANTIATE_TEST_SUITE_P(
         // The answer comes after the time-out.
         SOutOfStepCase{"LateReply",
                        [] {
-                           Fake().PushReply("+2.50000000000000E+03\n");
+                           Fake().PushReply("+2.50000000000000E+03;16\n");
                            Fake().FailNext("viRead", VI_ERROR_TMO);
                        },
                        VI_ERROR_TMO, true},
         SOutOfStepCase{"FailedRead",
                        [] {
-                           Fake().PushReply("+2.50000000000000E+03\n");
+                           Fake().PushReply("+2.50000000000000E+03;16\n");
                            Fake().FailNext("viRead", VI_ERROR_IO);
                        },
                        VI_ERROR_IO, true},
-        SOutOfStepCase{"AnsweredTwice", [] { Fake().PushReply("+2.50000000000000E+03\n+2.50000000000000E+03\n"); },
-                       VI_SUCCESS, false},
+        SOutOfStepCase{"AnsweredTwice",
+                       [] { Fake().PushReply("+2.50000000000000E+03;16\n+2.50000000000000E+03;16\n"); }, VI_SUCCESS,
+                       false},
         // More than the driver reads of one reply before it gives up on it.
         SOutOfStepCase{"BeyondWhatIsRead", [] { Fake().PushReply(std::string(70000, '7') + "\n"); },
                        CVR7320_ERROR_INV_RESPONSE, false},
         SOutOfStepCase{"LineNobodyAskedFor",
                        [] {
-                           Fake().PushInput("+9.00000000000000E+00\n");
-                           Fake().PushReply("+2.50000000000000E+03\n");
+                           Fake().PushInput("+9.00000000000000E+00;16\n");
+                           Fake().PushReply("+2.50000000000000E+03;16\n");
                        },
                        VI_SUCCESS, false}),
     CaseName<SOutOfStepCase>);
 
-// A leftover "0" must not be taken for the status byte: the instrument's error
-// is still seen.
-TEST_F(DriverInitTest, AStaleLineIsNotTakenForTheStatusByte)
+// A leftover "0" must not be taken for the status byte: the instrument's error is
+// still seen, whether the status byte comes with the command's reply or from the
+// driver's own "*STB?" (a VISA that cannot poll the socket).
+TEST_F(DriverSocketTest, AStaleLineIsNotTakenForTheStatusByte)
 {
-    ViSession vi = VI_NULL;
-    ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
-    ASSERT_EQ(api.errorQueryDetect(vi, VI_TRUE), VI_SUCCESS);
-    Fake().PushInput("0\n");
     Fake().PushError("-222,\"Data out of range\"");
-    Fake().FailNext("viReadSTB", VI_ERROR_NSUP_OPER);
+    Fake().PushInput("0\n");
     Fake().PushReply("4\n");
     EXPECT_EQ(api.cmdReal(vi, "FREQ", 2500.0), CVR7320_ERROR_INSTR_ERROR);
-    EXPECT_EQ(api.close(vi), VI_SUCCESS);
+
+    Fake().PushInput("0\n");
+    Fake().FailNext("viReadSTB", VI_ERROR_NSUP_OPER);
+    Fake().PushReply("4\n");
+    EXPECT_EQ(api.cmd(vi, "FUNC:USER CARDIAC"), CVR7320_ERROR_INSTR_ERROR);
+    EXPECT_EQ(Fake().LogOf("viWrite "),
+              (std::vector<std::string>{"FREQ 2500;*STB?\n", "FUNC:USER CARDIAC\n", "*STB?\n"}));
 }
 
 // A lost connection stops the exchange with its own status; a discard that fails

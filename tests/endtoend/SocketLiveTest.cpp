@@ -1,8 +1,8 @@
 // The program against r7320-sim over TCP, through the stand-in VISA's SOCKET
 // resource named on the command line: the Main panel runs live, a committed
-// value reaches the server, where another client reads it, and a stream that
-// answered late, twice, too long or not at all is back in step at the next
-// exchange.
+// value reaches the server, where another client reads it, each message carries
+// its own status query, and a stream that answered late, twice, too long or not
+// at all is back in step at the next exchange.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -10,10 +10,15 @@
 
 #include "LiveProgramFixture.h"
 #include "SimServerProcess.h"
+#include "classlib/Library.h"
+#include "connection/DriverLibrary.h"
+#include "instrument/DriverEntryPoints.h"
 #include "instrument/DriverInstrument.h"
 #include "resources/ResourceIds.h"
 
 namespace {
+
+using Lines = std::vector<std::string>;
 
 class SocketLiveTest : public LiveProgramFixture {
 public:
@@ -46,6 +51,10 @@ protected:
         return client.ReadLine();
     }
 
+    // Lines of the stand-in's log for this resource.
+    std::string Sent(const std::string& message) const { return m_resource + " > " + message; }
+    std::string Read(const std::string& reply) const { return m_resource + " < " + reply; }
+
     static std::unique_ptr<SimServerProcess> s_server;
     std::string m_resource;
 };
@@ -69,9 +78,119 @@ TEST_F(SocketLiveTest, TheMainPanelRunsLiveAndACommittedValueReachesTheServer)
     EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2.2 MHz");
     EXPECT_TRUE(driver.MessageBoxes().empty());
     EXPECT_EQ(AskServer("FREQ?"), "+2.20000000000000E+06");
-    const auto log = LogSinceMark();
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), m_resource + " > FREQ 2200000");
+    // Each message asks for the status byte itself: one round trip each (the
+    // serial poll of GPIB, "[stb 0]", is a second one on a socket).
+    EXPECT_EQ(LogSinceMark(), (Lines{
+                                  Sent("FREQ 2200000;*STB?"),
+                                  Read("0"),
+                                  Sent("FREQ?;*STB?"),
+                                  Read("+2.20000000000000E+06;16"),
+                                  Sent("PULS:DCYC?;*STB?"),
+                                  Read("+5.00000000000000E+01;16"),
+                              }));
+}
+
+// The instrument refuses a value the panel lets through: the error bit comes back
+// with the command's own reply, and the report drains the queue as on GPIB.
+TEST_F(SocketLiveTest, AnInstrumentErrorComesBackInTheCommandsReply)
+{
+    constexpr int kRampIndex = 3; // "Ramp" in the function list
+    ASSERT_TRUE(Start("/a " + m_resource));
+    driver.ChooseListEntry(Item(IDC_MAIN_FUNCTION_LIST), kRampIndex);
+    ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
+    MarkLog();
+
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "200 k");
+
+    EXPECT_EQ(BoxTexts(), Lines{"Instrument reports error: -221  Settings conflict"});
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    const Lines expected = {
+        Sent("FREQ 2e+05;*STB?"),
+        Read("4"),
+        Sent("[clear]"),
+        Sent("SYST:ERR?"),
+        Read(R"(-221,"Settings conflict")"),
+        Sent("SYST:ERR?"),
+        Read(R"(0,"No error")"),
+        Sent("FREQ?;*STB?"),
+        Read("+1.00000000000000E+03;16"),
+    };
+    const Lines log = LogSinceMark();
+    ASSERT_GE(log.size(), expected.size());
+    EXPECT_EQ(Lines(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
+// A command whose write timed out never reached the server: the commit reports the
+// time-out, and the read-backs show what the server kept.
+TEST_F(SocketLiveTest, ACommandThatNeverLeftIsATimeOut)
+{
+    ConfigureFaults(R"([{"function": "viWrite", "prefix": "FREQ ", "timeout": true}])");
+    ASSERT_TRUE(Start("/a " + m_resource));
+    ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
+    MarkLog();
+
+    Commit(IDC_MAIN_FREQUENCY_EDIT, "2.2 M");
+
+    EXPECT_EQ(BoxTexts(), Lines{"Time Out !"});
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    EXPECT_EQ(AskServer("FREQ?"), "+1.00000000000000E+03");
+    EXPECT_EQ(LogSinceMark(), (Lines{
+                                  Sent("[clear]"),
+                                  Sent("FREQ?;*STB?"),
+                                  Read("+1.00000000000000E+03;16"),
+                                  Sent("PULS:DCYC?;*STB?"),
+                                  Read("+5.00000000000000E+01;16"),
+                              }));
+}
+
+// A command error skips the rest of its message, the "*STB?" too: the combined
+// message goes unanswered, and the poll after its time-out still reports the
+// error. A user waveform name, free text, is polled for at once. The session
+// stays in step.
+TEST_F(SocketLiveTest, ACommandErrorInTheFirstPartIsStillReported)
+{
+    HMODULE library = CDriverLibrary::Load();
+    ASSERT_NE(library, nullptr);
+    const std::optional<ViSession> session = CDriverLibrary::OpenSession(library, m_resource, false);
+    ASSERT_TRUE(session.has_value());
+    DriverEntryPoints api;
+    ASSERT_TRUE(ResolveDriverEntryPoints(library, api));
+    const auto timeOut = reinterpret_cast<DriverTimeOutFunction>(GetProcAddress(library, "cvr7320_timeOut"));
+    ASSERT_NE(timeOut, nullptr);
+    MarkLog();
+
+    // Only the unanswered message waits out the time-out; 1 s leaves the poll after it room.
+    ASSERT_EQ(timeOut(*session, 1000), VI_SUCCESS);
+    EXPECT_EQ(api.cmd(*session, "FREQ 1e3x"), CVR7320_ERROR_INSTR_ERROR);
+    ASSERT_EQ(timeOut(*session, 5000), VI_SUCCESS);
+    EXPECT_EQ(api.cmd(*session, "FUNC:USER my wave"), CVR7320_ERROR_INSTR_ERROR);
+    ViInt32 code = 1;
+    ViChar text[256];
+    std::vector<ViInt32> codes;
+    while (code != 0 && codes.size() < 4 && api.errorQuery(*session, &code, text) == VI_SUCCESS)
+        codes.push_back(code);
+    ViReal64 frequency = 0;
+    EXPECT_EQ(api.cmdReal64Query(*session, "FREQ?", &frequency), VI_SUCCESS);
+    EXPECT_EQ(frequency, 1000.0);
+    api.close(*session);
+    FreeLibrary(library);
+
+    EXPECT_EQ(codes, (std::vector<ViInt32>{-131, -103, 0}));
+    EXPECT_EQ(LogSinceMark(), (Lines{
+                                  Sent("FREQ 1e3x;*STB?"),
+                                  Read("[stb 4]"),
+                                  Sent("FUNC:USER my wave"),
+                                  Read("[stb 4]"),
+                                  Sent("SYST:ERR?"),
+                                  Read(R"(-131,"Invalid suffix")"),
+                                  Sent("SYST:ERR?"),
+                                  Read(R"(-103,"Invalid separator")"),
+                                  Sent("SYST:ERR?"),
+                                  Read(R"(0,"No error")"),
+                                  Sent("FREQ?;*STB?"),
+                                  Read("+1.00000000000000E+03;16"),
+                                  m_resource + " - [close]",
+                              }));
 }
 
 // A setting another client changed on the server is what the program reads at

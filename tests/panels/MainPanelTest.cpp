@@ -44,6 +44,7 @@ TEST_F(MainPanelTest, OnTheSimulatedInstrumentItStartsWithTheDefaults)
     EXPECT_EQ(Text(IDC_MAIN_USER_NAME_EDIT), "SINC");
     EXPECT_EQ(AddressText(), "Addr Unknown");
     EXPECT_EQ(LampCentre(), kDarkGrey);
+    EXPECT_EQ(driver.AccessibleValue(Item(IDC_MAIN_ACTIVE_LAMP)), "off");
     EXPECT_EQ(driver.PixelAt(panel->GetSafeHwnd(), 1, 1), kDarkGrey);
     EXPECT_TRUE(driver.MessageBoxes().empty());
 }
@@ -51,11 +52,50 @@ TEST_F(MainPanelTest, OnTheSimulatedInstrumentItStartsWithTheDefaults)
 TEST_F(MainPanelTest, ALiveInstrumentShowsItsSlotAndAGreenLamp)
 {
     liveColor = RGB(0, 255, 0);
+    instrument->MakeLive();
     instrument->slot = 3;
     instrument->resourceName = "VXI0::24::INSTR";
     Open<CMainPanelDlg>();
     EXPECT_EQ(AddressText(), "Slot 3 VXI0::24");
     EXPECT_EQ(LampCentre(), RGB(0, 255, 0));
+    EXPECT_EQ(driver.AccessibleName(Item(IDC_MAIN_ACTIVE_LAMP)), "Active");
+    EXPECT_EQ(driver.AccessibleValue(Item(IDC_MAIN_ACTIVE_LAMP)), "on");
+    EXPECT_EQ(driver.AccessibleName(Item(IDC_MAIN_ADDRESS_BOX)), "Instrument address");
+    EXPECT_EQ(driver.AccessibleValue(Item(IDC_MAIN_ADDRESS_BOX)), "Slot 3 VXI0::24");
+}
+
+// What the focus lands on when the panel opens (the template's first tab stop,
+// the maker's logo) is named after what it shows, as is the other logo.
+TEST_F(MainPanelTest, ItsPicturesAreImagesNamedByWhatTheyShow)
+{
+    Open<CMainPanelDlg>();
+    EXPECT_EQ(driver.Focus(), Item(IDC_MAIN_MAKER_LOGO));
+    EXPECT_EQ(driver.AccessibleRole(Item(IDC_MAIN_MAKER_LOGO)), "image");
+    EXPECT_EQ(driver.AccessibleName(Item(IDC_MAIN_MAKER_LOGO)), "Corvane Instruments logo");
+    EXPECT_EQ(driver.AccessibleRole(Item(IDC_MAIN_STANDARD_LOGO)), "image");
+    EXPECT_EQ(driver.AccessibleName(Item(IDC_MAIN_STANDARD_LOGO)), "VXIplug&play logo");
+}
+
+// An assistive tool's increase is one click on the upper arrow: one step, sent
+// once at the release; the arrow keys in the edit keep doing nothing.
+TEST_F(MainPanelTest, SpinArrowsStepAndCommitOnceForAnAssistiveToolButNotForArrowKeys)
+{
+    Open<CMainPanelDlg>();
+    EXPECT_TRUE(driver.ActAccessibly(Item(IDC_MAIN_FREQUENCY_SPIN), "Increase"));
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "2 kHz");
+    EXPECT_EQ(Traffic(), (Calls{"SetFrequency(2000)", "GetFrequency(1)", "GetDutyCycle(1)"}));
+    instrument->ClearCalls();
+    EXPECT_TRUE(driver.ActAccessibly(Item(IDC_MAIN_FREQUENCY_SPIN), "Decrease"));
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    instrument->ClearCalls();
+
+    driver.FocusControl(Item(IDC_MAIN_FREQUENCY_EDIT));
+    constexpr int kUpArrow = 0x26;
+    constexpr int kDownArrow = 0x28;
+    driver.PressKey(kUpArrow);
+    driver.PressKey(kDownArrow);
+    EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz");
+    EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(MainPanelTest, AFailedAddressIsReportedAndThePanelIsStillBuilt)

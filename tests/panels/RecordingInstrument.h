@@ -51,6 +51,8 @@ public:
     // Address and status answers.
     int slot = -1;
     std::string resourceName = "Addr Unknown";
+    // Answers as the live instrument does to IsLive.
+    void MakeLive() { m_bLive = 1; }
     std::deque<std::pair<int, std::string>> errorQueue; // oldest first; empty answers 0, "None"
     short statusByte = 0;
 

@@ -356,14 +356,19 @@ def program_environment(args, extra):
     return environment
 
 
-def run_on_private_display(args, visa_env, body):
-    """Starts a private Xvfb and the program on it, runs body(server, x, program);
-    0 when it passes, 1 (with the program's output) when it fails."""
+def run_on_private_display(args, visa_env, body, services=None):
+    """Starts a private Xvfb, then services(server) if given (what the program
+    needs on that display; it returns something to stop()), then the program on
+    it, and runs body(server, x, program); 0 when it passes, 1 (with the
+    program's output) when it fails."""
     server = None
+    started = None
     program = None
     try:
         server = XServer(args.timeout)
         log("Xvfb on %s" % server.display)
+        if services is not None:
+            started = services(server)
         x = X(server.display, args.timeout)
         x.run("xdotool", "mousemove", "0", "0")  # no pointer over the window: no hover looks
         program = Program(args.program, server.display, program_environment(args, visa_env))
@@ -377,6 +382,8 @@ def run_on_private_display(args, visa_env, body):
     finally:
         if program is not None:
             program.stop()
+        if started is not None:
+            started.stop()
         if server is not None:
             server.stop()
 

@@ -14,7 +14,8 @@ struct VisaTraffic {
     std::vector<std::string> lines; // as logged
     std::vector<std::string> writes;
     // Query -> the last reply it got. A query whose read failed has no reply
-    // line and is left out.
+    // line and is left out. A status query in the same message (";*STB?") is
+    // taken off the query, and its status byte off the reply.
     std::map<std::string, std::string> replies;
 };
 

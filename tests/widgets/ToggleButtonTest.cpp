@@ -83,6 +83,60 @@ TEST_F(ToggleButtonTest, ClickReportsTheNewStateAndThenShowsIt)
     EXPECT_EQ(CaptionPixels(kToggleId), offCaption);
 }
 
+// An assistive tool sees a checkable button, checked in state 1, with the
+// caption it shows as its value; its press action is a click.
+TEST_F(ToggleButtonTest, AssistiveToolsSeeACheckableButtonThatTheirPressFlips)
+{
+    const HWND button = Control(kToggleId);
+    m_driver.FocusControl(Control(kEditId));
+    EXPECT_EQ(m_driver.AccessibleRole(button), "toggle button");
+    EXPECT_FALSE(m_driver.IsAccessiblyChecked(button));
+    EXPECT_EQ(m_driver.AccessibleValue(button), "Off");
+    EXPECT_EQ(m_driver.AccessibleActions(button), (std::vector<std::string>{"Press", "Toggle"}));
+
+    EXPECT_TRUE(m_driver.PressAccessibly(button));
+    EXPECT_EQ(m_dialog.m_clickedStates, std::vector<int>{1});
+    EXPECT_TRUE(m_driver.IsAccessiblyChecked(button));
+    EXPECT_EQ(m_driver.AccessibleValue(button), "On");
+
+    m_toggle.SetState(0);
+    EXPECT_FALSE(m_driver.IsAccessiblyChecked(button));
+    EXPECT_EQ(m_driver.AccessibleValue(button), "Off");
+    EXPECT_EQ(m_driver.Focus(), Control(kEditId)); // the press leaves the focus where it was
+}
+
+// Focused, the toggle shows a dotted mark one pixel inside the face: every
+// other pixel of its frame inverted. Unfocused, it looks exactly as before.
+TEST_F(ToggleButtonTest, FocusDrawsADottedMarkInsideTheEdgeAndLosingItRestoresTheLook)
+{
+    const HWND button = Control(kToggleId);
+    const RECT client = m_driver.ClientRect(button);
+    m_driver.FocusControl(Control(kEditId)); // the dialog gave the toggle, its first tab stop, the focus
+    const std::vector<COLORREF> unfocused = CaptionPixels(kToggleId);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF inverted = RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face));
+
+    m_driver.FocusControl(button);
+    const int left = 4;
+    const int top = 4;
+    const int right = client.right - 5;
+    const int bottom = client.bottom - 5;
+    for (int x = left; x <= right; ++x) {
+        const COLORREF expected = (x + top) % 2 == 0 ? inverted : face;
+        EXPECT_EQ(m_driver.PixelAt(button, x, top), expected) << x;
+        EXPECT_EQ(m_driver.PixelAt(button, x, bottom), (x + bottom) % 2 == 0 ? inverted : face) << x;
+    }
+    for (int y = top; y <= bottom; ++y) {
+        EXPECT_EQ(m_driver.PixelAt(button, left, y), (left + y) % 2 == 0 ? inverted : face) << y;
+        EXPECT_EQ(m_driver.PixelAt(button, right, y), (right + y) % 2 == 0 ? inverted : face) << y;
+    }
+    EXPECT_EQ(m_driver.PixelAt(button, 3, client.bottom / 2), face); // the face between edge and mark
+    EXPECT_EQ(CurrentLook(), Look::Raised);
+
+    m_driver.FocusControl(Control(kEditId));
+    EXPECT_EQ(CaptionPixels(kToggleId), unfocused);
+}
+
 TEST_F(ToggleButtonTest, PressReleasedOutsideIsNoClickAndKeepsTheLook)
 {
     const std::vector<COLORREF> before = CaptionPixels(kToggleId);

@@ -339,10 +339,12 @@ TEST_F(PaintedControlTest, ReadoutSetTextKeepsTheEdgeAndClicksReachTheDialog)
     EXPECT_EQ(m_dialog.m_readoutClicks, 1);
 }
 
-TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElse)
+TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElseAndIsAnImageNamedByWhatItShows)
 {
-    CBitmapPicture picture(kBitmapId);
+    CBitmapPicture picture(kBitmapId, "Test pattern");
     Bind(picture, kPictureId);
+    EXPECT_EQ(m_driver.AccessibleRole(Control(kPictureId)), "image");
+    EXPECT_EQ(m_driver.AccessibleName(Control(kPictureId)), "Test pattern");
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x) {
             EXPECT_EQ(Pixel(kPictureId, x, y), BitmapPixel(x, y)) << x << "," << y;
@@ -358,7 +360,7 @@ TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElse)
 
 TEST_F(PaintedControlTest, BitmapLargerThanTheControlIsClippedByIt)
 {
-    CBitmapPicture picture(kLargeBitmapId);
+    CBitmapPicture picture(kLargeBitmapId, "Large test pattern");
     Bind(picture, kPictureId);
     const CRect client = Client(kPictureId);
     EXPECT_EQ(Pixel(kPictureId, client.right - 1, client.bottom - 1), RGB(255, 0, 0));

@@ -1,5 +1,7 @@
 #include "widgets/BitmapPicture.h"
 
+#include <utility>
+
 #include "classlib/CDC.h"
 #include "classlib/GdiObjects.h"
 
@@ -7,7 +9,16 @@ BEGIN_MESSAGE_MAP(CBitmapPicture, CStatic)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CBitmapPicture::CBitmapPicture(UINT bitmapId) : m_bitmapId(bitmapId) {}
+CBitmapPicture::CBitmapPicture(UINT bitmapId, std::string description)
+    : m_bitmapId(bitmapId), m_description(std::move(description))
+{
+}
+
+void CBitmapPicture::PreSubclassWindow()
+{
+    SetAccessibleRole(AccessibleRole::Picture);
+    SetAccessibleName(m_description);
+}
 
 // The bitmap is loaded for each paint and released after it.
 void CBitmapPicture::OnPaint()

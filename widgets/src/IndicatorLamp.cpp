@@ -25,6 +25,25 @@ CRect CentredSquare(const CRect& rect)
 
 CIndicatorLamp::CIndicatorLamp(COLORREF lamp, COLORREF background) : m_crLamp(lamp), m_crBackground(background) {}
 
+void CIndicatorLamp::SetLit(bool lit)
+{
+    m_bLit = lit;
+    TellState();
+}
+
+void CIndicatorLamp::PreSubclassWindow()
+{
+    SetAccessibleRole(AccessibleRole::Indicator);
+    TellState();
+}
+
+void CIndicatorLamp::TellState()
+{
+    if (GetSafeHwnd() != nullptr) {
+        SetAccessibleValue(m_bLit ? "on" : "off");
+    }
+}
+
 void CIndicatorLamp::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     CDC* pDC = lpDrawItemStruct->pDC;

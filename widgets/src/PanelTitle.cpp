@@ -19,11 +19,21 @@ void CPanelTitle::OnPaint()
     DrawBox(&dc, rect, m_colors, m_text);
 }
 
+void CPanelTitle::MakeReadout()
+{
+    m_bReadout = true;
+    SetAccessibleRole(AccessibleRole::Readout);
+    SetAccessibleValue(m_text);
+}
+
 void CPanelTitle::SetText(const std::string& text)
 {
     m_text = text;
     if (GetSafeHwnd() == nullptr) {
         return;
+    }
+    if (m_bReadout) {
+        SetAccessibleValue(m_text);
     }
     CClientDC dc(this);
     CRect rect;

@@ -20,6 +20,12 @@ void CReadoutButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     DrawBox(lpDrawItemStruct->pDC, rect, m_colors, m_text);
 }
 
+void CReadoutButton::PreSubclassWindow()
+{
+    SetAccessibleRole(AccessibleRole::Readout);
+    SetAccessibleValue(m_text);
+}
+
 UINT CReadoutButton::OnGetDlgCode() { return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON; }
 
 void CReadoutButton::SetText(const std::string& text)
@@ -28,6 +34,7 @@ void CReadoutButton::SetText(const std::string& text)
     if (GetSafeHwnd() == nullptr) {
         return;
     }
+    SetAccessibleValue(m_text);
     CClientDC dc(this);
     CRect rect;
     GetClientRect(&rect);

@@ -29,6 +29,8 @@ void CToggleButton::SetState(int state)
     RepaintNow();
 }
 
+void CToggleButton::PreSubclassWindow() { SetAccessibleRole(AccessibleRole::ToggleButton); }
+
 bool CToggleButton::HasFocus() const
 {
     const CWnd* pFocus = GetFocus();
@@ -112,5 +114,11 @@ void CToggleButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const CPoint origin = CentredTextOrigin(rect, pDC->GetTextExtent(caption));
     pDC->SetBkColor(m_crFace);
     pDC->ExtTextOut(origin.x, origin.y, ETO_CLIPPED | ETO_OPAQUE, &rect, caption);
+    if ((state & ODS_FOCUS) != 0) {
+        rect.DeflateRect(1, 1); // one pixel of face between the edge and the mark
+        pDC->DrawFocusRect(&rect);
+    }
     pDC->RestoreDC(saved);
+    SetAccessibleValue(caption);
+    SetAccessibleChecked(m_shownState != 0);
 }

@@ -22,6 +22,7 @@ using classlib::detail::DrawEllipse;
 using classlib::detail::DrawLine;
 using classlib::detail::DrawRectangle;
 using classlib::detail::HalfOpen;
+using classlib::detail::InvertDottedFrame;
 using classlib::detail::Raster;
 using classlib::detail::ToQColor;
 
@@ -291,6 +292,14 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
     Raster r(m_pImpl->Target());
     if (r.Valid()) {
         r.Fill(HalfOpen(x, y, x + cx, y + cy), Rgb(color));
+    }
+}
+
+void CDC::DrawFocusRect(const RECT* rect)
+{
+    Raster r(m_pImpl->Target());
+    if (rect != nullptr && r.Valid()) {
+        InvertDottedFrame(r, HalfOpen(rect->left, rect->top, rect->right, rect->bottom));
     }
 }
 

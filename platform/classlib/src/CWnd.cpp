@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "Accessibility.h"
 #include "DialogKeys.h"
 #include "Platform.h"
 #include "Widgets.h"
@@ -127,9 +128,20 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
     m_hWnd = h;
     Rec(h)->permanent = this;
     Rec(h)->selfPainted = false; // the new object may paint it differently
+    PreSubclassWindow();
     InvalidateHandle(h);
     return TRUE;
 }
+
+void CWnd::PreSubclassWindow() {}
+
+void CWnd::SetAccessibleRole(AccessibleRole role) { SetAccessibleRoleOf(m_hWnd, role); }
+
+void CWnd::SetAccessibleName(const std::string& name) { SetAccessibleNameOf(m_hWnd, name); }
+
+void CWnd::SetAccessibleValue(const std::string& value) { SetAccessibleValueOf(m_hWnd, value); }
+
+void CWnd::SetAccessibleChecked(bool checked) { SetAccessibleCheckedOf(m_hWnd, checked); }
 
 BOOL CWnd::DestroyWindow() { return DestroyHandle(m_hWnd); }
 

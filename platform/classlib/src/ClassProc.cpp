@@ -272,6 +272,18 @@ bool ShiftHeld() { return (InputModifiers() & Qt::ShiftModifier) != 0; }
 
 void SetButtonPushed(HWND h, bool pushed) { SetPushed(h, pushed); }
 
+void ClickOwnerDrawn(HWND h)
+{
+    if (!AcceptsInput(h) || Rec(h)->tracking || Rec(h)->spaceDown) {
+        return; // a press in progress ends as the user ends it
+    }
+    SetPushed(h, true);
+    if (IsAlive(h)) {
+        SetPushed(h, false);
+        NotifyParent(h, BN_CLICKED);
+    }
+}
+
 LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsAlive(h)) {

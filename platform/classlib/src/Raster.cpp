@@ -185,4 +185,29 @@ void DrawArc(Raster& r, const QRect& box, QPoint start, QPoint end, QRgb pen)
     }
 }
 
+void InvertDottedFrame(Raster& r, const QRect& box)
+{
+    if (box.isEmpty() || r.Image() == nullptr) {
+        return;
+    }
+    QImage& image = *r.Image();
+    const auto invert = [&](int x, int y) {
+        if ((x + y) % 2 == 0 && image.rect().contains(x, y)) {
+            image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFFu);
+        }
+    };
+    for (int x = box.left(); x <= box.right(); ++x) {
+        invert(x, box.top());
+        if (box.bottom() != box.top()) {
+            invert(x, box.bottom());
+        }
+    }
+    for (int y = box.top() + 1; y < box.bottom(); ++y) {
+        invert(box.left(), y);
+        if (box.right() != box.left()) {
+            invert(box.right(), y);
+        }
+    }
+}
+
 } // namespace classlib::detail

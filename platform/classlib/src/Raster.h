@@ -46,6 +46,9 @@ void DrawEllipse(Raster& r, const QRect& box, int w, std::optional<QRgb> pen, st
 // The outline pixels of the ellipse in `box`, counter-clockwise from the ray
 // towards `start` to the ray towards `end`.
 void DrawArc(Raster& r, const QRect& box, QPoint start, QPoint end, QRgb pen);
+// The focus mark: every other pixel of the one-pixel frame along `box`'s edge
+// inverted (those whose x + y is even), so that drawing it twice removes it.
+void InvertDottedFrame(Raster& r, const QRect& box);
 
 } // namespace classlib::detail
 

@@ -86,6 +86,12 @@ PlainWidget::PlainWidget(HWND h, QWidget* parent, Qt::WindowFlags flags) : Route
     setFocusPolicy(Qt::NoFocus);
 }
 
+LabelWidget::LabelWidget(HWND h, QWidget* parent) : Routed<QLabel>(h, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents); // clicks fall through to what lies below
+}
+
 FrameWidget::FrameWidget(HWND h, Qt::WindowFlags flags)
     : Routed<QWidget>(h, nullptr, flags), m_menuBar(new QMenuBar(this)), m_client(new PlainWidget(h, this))
 {
@@ -192,6 +198,15 @@ void SpinWidget::Release()
     SendScroll(SB_ENDSCROLL);
 }
 
+void SpinWidget::Click(bool upArrow)
+{
+    if (m_pressed != 0) {
+        return;
+    }
+    Press(upArrow);
+    Release();
+}
+
 void SpinWidget::changeEvent(QEvent* e)
 {
     // Tracking ends when the window stops being the active one, and when it is
@@ -260,10 +275,7 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         w = child ? new PlainWidget(h, parentArea)
                   : new PlainWidget(h, nullptr, TopLevelFlags(Rec(h)->style, Rec(h)->kind == WindowKind::Dialog));
         break;
-    case WindowKind::Static:
-        w = new PlainWidget(h, parentArea);
-        w->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks fall through to what lies below
-        break;
+    case WindowKind::Static: w = new LabelWidget(h, parentArea); break;
     case WindowKind::OwnerDraw: w = new PlainWidget(h, parentArea); break;
     case WindowKind::Button: {
         auto* button = new PushWidget(h, parentArea);
@@ -286,6 +298,10 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
     }
     case WindowKind::ComboBox: {
         auto* combo = new ComboWidget(h, parentArea);
+        // The window's widget before it is filled: filling it announces the
+        // selection, which creates its accessible interface.
+        Rec(h)->widget = combo;
+        RegisterWidget(combo, h);
         for (const std::string& entry : listData) {
             combo->addItem(ToQString(entry));
         }
@@ -294,6 +310,8 @@ void CreateWidget(HWND h, QWidget* parentArea, const QRect& rect, const std::vec
         }
         combo->setCurrentIndex(-1);
         QObject::connect(combo, &QComboBox::activated, combo, [h] { NotifyParent(h, CBN_SELCHANGE); });
+        QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                         [h](const QString& text) { SelectionChangedForAccessibility(h, text.toStdString()); });
         w = combo;
         break;
     }

@@ -5,6 +5,7 @@
 #define CLASSLIB_SRC_WIDGETS_H
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -41,6 +42,14 @@ protected:
 class PlainWidget : public Routed<QWidget> {
 public:
     PlainWidget(HWND h, QWidget* parent, Qt::WindowFlags flags = {});
+};
+
+// Statics: they show what their window draws, as PlainWidget does. A label is
+// a QLabel so that Qt's accessibility ties the control it names to it (its
+// buddy); the QLabel's own text stays empty and it never paints itself.
+class LabelWidget : public Routed<QLabel> {
+public:
+    LabelWidget(HWND h, QWidget* parent);
 };
 
 // A top-level frame: menu bar on top, client area below.
@@ -86,6 +95,8 @@ public:
     void Press(bool upArrow);
     void Repeat();
     void Release();
+    // One click on an arrow, press and release, unless one is held down.
+    void Click(bool upArrow);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -107,6 +118,9 @@ std::string WindowTextCore(HWND h);
 
 // Pushes or releases an owner-drawn button (its look is redrawn).
 void SetButtonPushed(HWND h, bool pushed);
+// One click of an owner-drawn button as the space bar gives it: pushed,
+// released, BN_CLICKED; the focus stays where it is.
+void ClickOwnerDrawn(HWND h);
 
 // Text as the platform writes it: "&" marks a mnemonic, "&&" is a literal "&".
 std::string WithoutMnemonics(const std::string& text);

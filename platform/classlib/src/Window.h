@@ -66,7 +66,13 @@ struct WindowRecord {
     bool needsPaint = true;
     bool selfPainted = false;
     QColor eraseColor; // background of dialogs and frame client areas
-    std::string lastDrawnText; // the text last written into the window (accessible value)
+
+    // What assistive technologies are told (Accessibility.cpp).
+    AccessibleRole accessibleRole = AccessibleRole::Default;
+    std::string accessibleName; // given by the window's class; else the label's or its own text
+    std::string accessibleValue; // what it shows: given by its class, else the text last drawn into it
+    bool accessibleValueGiven = false;
+    bool accessiblyChecked = false;
 
     std::map<UINT_PTR, TimerEntry> timers;
 

@@ -61,10 +61,17 @@ CVR7320_EXPORT ViStatus cvr7320_error_query(ViSession vi, ViInt32* error, ViChar
 /* VISA time-out in milliseconds (not negative). */
 CVR7320_EXPORT ViStatus cvr7320_timeOut(ViSession vi, ViInt32 timeOut);
 /* With detection on, every command and query (cmd, cmdReal, cmdInt, the three
-   cmd..._Q, reset, statEvenClr, trg, opc_Q, self_test) ends with a serial poll; when
-   the status byte shows an entry in the error queue (bit 0x04) the call returns
+   cmd..._Q, reset, statEvenClr, trg, opc_Q, self_test) ends with a look at the status
+   byte; when it shows an entry in the error queue (bit 0x04) the call returns
    CVR7320_ERROR_INSTR_ERROR and the queue is left as it is, for error_query to drain.
-   error_query, readStatusByte_Q, dcl, timeOut and close never poll. */
+   GPIB and VXI sessions serial-poll. On a stream session "*STB?" goes in the same
+   program message ("FREQ?;*STB?", one round trip) and its reply, the last unit of the
+   response, must be an integer from 0 to 255 (else CVR7320_ERROR_INV_RESPONSE); a
+   command that sets a user waveform name (free text, which the instrument may refuse
+   with a command error that skips the rest of the message), a trigger, a reply too
+   long to take whole and a combined message left unanswered are followed by the
+   serial poll instead. error_query, readStatusByte_Q, dcl, timeOut and close never
+   look. */
 CVR7320_EXPORT ViStatus cvr7320_errorQueryDetect(ViSession vi, ViBoolean errorQueryDetect);
 CVR7320_EXPORT ViStatus cvr7320_readStatusByte_Q(ViSession vi, ViInt16* statusByte);
 CVR7320_EXPORT ViStatus cvr7320_opc_Q(ViSession vi, ViInt16* opc);

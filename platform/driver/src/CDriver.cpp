@@ -1,5 +1,6 @@
 #include "CDriver.h"
 
+#include "CCheckedExchange.h"
 #include "ScpiText.h"
 
 #include <cvr7320.h>
@@ -12,8 +13,6 @@ namespace {
 
 // The identification reply of an R7320 begins with this.
 constexpr std::string_view kIdentityPrefix = "CORVANE,R7320";
-// SCPI status byte: the error/event queue holds at least one entry.
-constexpr ViUInt16 kErrorQueueAvailable = 0x04;
 // The message buffers of self_test and error_query hold 256 characters.
 constexpr std::size_t kMessageCapacity = 256;
 
@@ -56,32 +55,15 @@ template <typename Parser>
 ViStatus CDriver::QueryValue(ViSession vi, std::string_view query, bool bDetectErrors, Parser parser)
 {
     return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
-        std::string reply;
-        bool bTruncated = false;
-        const ViStatus ioStatus = channel.Query(query, reply, bTruncated);
-        if (ioStatus < VI_SUCCESS)
-            return ioStatus;
-        const ViStatus resultStatus = parser(ScpiText::StripTerminator(reply), bTruncated);
-        return bDetectErrors ? Conclude(state, channel, ioStatus, resultStatus) : resultStatus;
+        return CCheckedExchange(channel, bDetectErrors && state.bErrorQueryDetect).Query(query, parser);
     });
 }
 
-ViStatus CDriver::Conclude(const SSessionState& state, const CInstrumentChannel& channel, ViStatus ioStatus,
-                           ViStatus resultStatus) const
+ViStatus CDriver::CheckedCommand(ViSession vi, std::string_view command)
 {
-    if (ioStatus < VI_SUCCESS)
-        return ioStatus;
-    if (state.bErrorQueryDetect) {
-        // The serial poll shows a queued error without taking it out of the queue,
-        // which error_query drains later.
-        ViUInt16 statusByte = 0;
-        const ViStatus pollStatus = channel.SerialPoll(statusByte);
-        if (pollStatus < VI_SUCCESS)
-            return pollStatus;
-        if (statusByte & kErrorQueueAvailable)
-            return CVR7320_ERROR_INSTR_ERROR;
-    }
-    return resultStatus;
+    return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
+        return CCheckedExchange(channel, state.bErrorQueryDetect).Command(command);
+    });
 }
 
 void CDriver::ReleaseResourceManagerIfIdle()
@@ -181,9 +163,7 @@ ViStatus CDriver::Command(ViSession vi, ViConstString pszCommand)
 {
     if (!IsValidCommand(pszCommand))
         return CVR7320_ERROR_INV_ARGUMENT;
-    return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
-        return Conclude(state, channel, channel.Write(pszCommand));
-    });
+    return CheckedCommand(vi, pszCommand);
 }
 
 ViStatus CDriver::CommandReal(ViSession vi, ViConstString pszHeader, ViReal64 value)
@@ -191,20 +171,14 @@ ViStatus CDriver::CommandReal(ViSession vi, ViConstString pszHeader, ViReal64 va
     const std::optional<std::string> text = ScpiText::FormatReal(value);
     if (!IsValidCommand(pszHeader) || !text)
         return CVR7320_ERROR_INV_ARGUMENT;
-    const std::string command = ScpiText::ComposeCommand(pszHeader, *text);
-    return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
-        return Conclude(state, channel, channel.Write(command));
-    });
+    return CheckedCommand(vi, ScpiText::ComposeCommand(pszHeader, *text));
 }
 
 ViStatus CDriver::CommandInt(ViSession vi, ViConstString pszHeader, ViInt32 value)
 {
     if (!IsValidCommand(pszHeader))
         return CVR7320_ERROR_INV_ARGUMENT;
-    const std::string command = ScpiText::ComposeCommand(pszHeader, ScpiText::FormatInt(value));
-    return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
-        return Conclude(state, channel, channel.Write(command));
-    });
+    return CheckedCommand(vi, ScpiText::ComposeCommand(pszHeader, ScpiText::FormatInt(value)));
 }
 
 ViStatus CDriver::QueryString(ViSession vi, ViConstString pszQuery, ViInt32 nMaxLength, ViChar* pszResult)
@@ -298,7 +272,7 @@ ViStatus CDriver::QueryOpc(ViSession vi, ViInt16* pOpc) { return QueryInt16(vi, 
 ViStatus CDriver::Trigger(ViSession vi)
 {
     return OnSession(vi, [&](SSessionState& state, const CInstrumentChannel& channel) {
-        return Conclude(state, channel, channel.AssertTrigger());
+        return CCheckedExchange(channel, state.bErrorQueryDetect).AfterIo(channel.AssertTrigger());
     });
 }
 

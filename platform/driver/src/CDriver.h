@@ -44,13 +44,12 @@ private:
     template <typename Operation>
     ViStatus OnSession(ViSession vi, Operation operation);
     // Writes the query, reads the reply and hands it, terminator removed, to the
-    // parser, which stores the result and returns the call's status.
+    // parser, which stores the result and returns the call's status; then the error
+    // check, when the session asks for it and bDetectErrors allows it.
     template <typename Parser>
     ViStatus QueryValue(ViSession vi, std::string_view query, bool bDetectErrors, Parser parser);
-    // The status of a call whose I/O gave ioStatus and whose result gave
-    // resultStatus, after the error check when the session asks for it.
-    ViStatus Conclude(const SSessionState& state, const CInstrumentChannel& channel, ViStatus ioStatus,
-                      ViStatus resultStatus = VI_SUCCESS) const;
+    // Sends the command, then the error check when the session asks for it.
+    ViStatus CheckedCommand(ViSession vi, std::string_view command);
     // Closes the resource manager once no instrument session is left.
     void ReleaseResourceManagerIfIdle();
 

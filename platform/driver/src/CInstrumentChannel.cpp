@@ -89,12 +89,13 @@ ViStatus CInstrumentChannel::ReadReply(std::string& reply, bool& bTruncated, boo
     return VI_SUCCESS;
 }
 
-ViStatus CInstrumentChannel::Exchange(std::string_view query, std::string& reply, bool& bTruncated) const
+ViStatus CInstrumentChannel::Exchange(std::string_view query, std::string& reply, bool& bTruncated, bool& bSent) const
 {
     reply.clear();
     bTruncated = false;
     const ViStatus writeStatus = Write(query);
-    if (writeStatus < VI_SUCCESS)
+    bSent = writeStatus >= VI_SUCCESS;
+    if (!bSent)
         return writeStatus;
     bool bGaveUp = false;
     const ViStatus status = ReadReply(reply, bTruncated, bGaveUp);
@@ -108,11 +109,18 @@ ViStatus CInstrumentChannel::Exchange(std::string_view query, std::string& reply
 
 ViStatus CInstrumentChannel::Query(std::string_view query, std::string& reply, bool& bTruncated) const
 {
+    bool bSent = false;
+    return Query(query, reply, bTruncated, bSent);
+}
+
+ViStatus CInstrumentChannel::Query(std::string_view query, std::string& reply, bool& bTruncated, bool& bSent) const
+{
     reply.clear();
     bTruncated = false;
+    bSent = false;
     if (const ViStatus status = DiscardInput(); status < VI_SUCCESS)
         return status;
-    return Exchange(query, reply, bTruncated);
+    return Exchange(query, reply, bTruncated, bSent);
 }
 
 ViStatus CInstrumentChannel::SerialPoll(ViUInt16& statusByte) const
@@ -130,13 +138,14 @@ ViStatus CInstrumentChannel::SerialPoll(ViUInt16& statusByte) const
     // instrument for the same byte instead.
     std::string reply;
     bool bTruncated = false;
-    const ViStatus queryStatus = Exchange("*STB?", reply, bTruncated);
+    bool bSent = false;
+    const ViStatus queryStatus = Exchange("*STB?", reply, bTruncated, bSent);
     if (queryStatus < VI_SUCCESS)
         return queryStatus;
-    const std::optional<std::int16_t> value = ScpiText::ParseInt16(reply);
-    if (bTruncated || !value || *value < 0 || *value > 0xFF)
+    const std::optional<std::uint8_t> value = ScpiText::ParseStatusByte(reply);
+    if (bTruncated || !value)
         return CVR7320_ERROR_INV_RESPONSE;
-    statusByte = static_cast<ViUInt16>(*value);
+    statusByte = *value;
     return VI_SUCCESS;
 }
 

@@ -28,12 +28,15 @@ public:
     // TCPIP SOCKET, by its interface type and resource class, or by the resource
     // string when VISA cannot tell.
     static bool IsStreamSession(const CVisaLibrary::SFunctions& visa, ViSession vi, std::string_view resource);
+    bool IsStream() const { return m_bStream; }
 
     // Sends the message followed by a line feed.
     ViStatus Write(std::string_view message) const;
     // Write, then reads one reply, terminator included. bTruncated is set when it
     // was longer than kMaxReply.
     ViStatus Query(std::string_view query, std::string& reply, bool& bTruncated) const;
+    // The same, telling whether the query went out (so that a failure came from the read).
+    ViStatus Query(std::string_view query, std::string& reply, bool& bTruncated, bool& bSent) const;
     // The status byte; a stream has no serial poll, and the VISA (or, where it
     // cannot, the driver) asks "*STB?" instead, whose reply must be 0 to 255.
     ViStatus SerialPoll(ViUInt16& statusByte) const;
@@ -44,7 +47,7 @@ public:
 private:
     ViStatus ReadReply(std::string& reply, bool& bTruncated, bool& bGaveUp) const;
     // Write and read, and the discard after a read that failed or gave up.
-    ViStatus Exchange(std::string_view query, std::string& reply, bool& bTruncated) const;
+    ViStatus Exchange(std::string_view query, std::string& reply, bool& bTruncated, bool& bSent) const;
     // On a stream: drops the input that waits unread. Only a lost connection is
     // passed on; the exchange that follows meets any other trouble itself.
     ViStatus DiscardInput() const;

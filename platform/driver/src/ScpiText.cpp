@@ -1,5 +1,7 @@
 #include "ScpiText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -89,6 +91,42 @@ std::optional<std::int16_t> ParseInt16(std::string_view reply)
         *value > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
+}
+
+std::optional<std::uint8_t> ParseStatusByte(std::string_view reply)
+{
+    const std::optional<std::int16_t> value = ParseInt16(reply);
+    if (!value || *value < 0 || *value > 0xFF)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
+SStatusReply SplitStatusReply(std::string_view reply)
+{
+    const std::size_t nSeparator = reply.rfind(';');
+    if (nSeparator == std::string_view::npos)
+        return {std::nullopt, reply};
+    return {reply.substr(0, nSeparator), reply.substr(nSeparator + 1)};
+}
+
+bool SetsUserWaveformName(std::string_view message)
+{
+    while (!message.empty()) {
+        const std::size_t nSeparator = message.find(';');
+        const std::string_view unit = Trim(message.substr(0, nSeparator));
+        message = nSeparator == std::string_view::npos ? std::string_view() : message.substr(nSeparator + 1);
+        const std::size_t nHeaderEnd = unit.find_first_of(" \t");
+        if (nHeaderEnd == std::string_view::npos)
+            continue; // no parameter
+        const std::string_view header = unit.substr(0, nHeaderEnd);
+        const std::size_t nColon = header.rfind(':');
+        const std::string_view last = nColon == std::string_view::npos ? header : header.substr(nColon + 1);
+        if (last.size() == 4 && std::equal(last.begin(), last.end(), "USER", [](char a, char b) {
+                return std::toupper(static_cast<unsigned char>(a)) == b;
+            }))
+            return true;
+    }
+    return false;
 }
 
 std::optional<SErrorEntry> ParseErrorEntry(std::string_view reply)

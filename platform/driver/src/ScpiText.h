@@ -24,6 +24,22 @@ std::string_view StripTerminator(std::string_view reply);
 std::optional<double> ParseReal(std::string_view reply);
 // A numeric reply whose value is an integer in the 16-bit range ("1", "+1", "1.0").
 std::optional<std::int16_t> ParseInt16(std::string_view reply);
+// The reply to "*STB?": an integer from 0 to 255.
+std::optional<std::uint8_t> ParseStatusByte(std::string_view reply);
+
+// The reply to "<query>;*STB?" split at its last ';': the query's answer (none when
+// only the status byte came back, as after a query the instrument could not answer)
+// and the status byte's text. A ';' inside the answer is the answer's own.
+struct SStatusReply {
+    std::optional<std::string_view> answer;
+    std::string_view statusByte;
+};
+SStatusReply SplitStatusReply(std::string_view reply);
+
+// Whether a unit of the program message sets a user waveform name ("FUNC:USER
+// name", in any of its spellings): free text, which the instrument's parser may
+// refuse with a command error, and a command error skips the rest of the message.
+bool SetsUserWaveformName(std::string_view message);
 
 struct SErrorEntry {
     std::int32_t nCode = 0;

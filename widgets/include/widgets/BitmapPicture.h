@@ -4,18 +4,23 @@
 #ifndef SFP_WIDGETS_BITMAPPICTURE_H
 #define SFP_WIDGETS_BITMAPPICTURE_H
 
+#include <string>
+
 #include "classlib/Controls.h"
 
 class CBitmapPicture : public CStatic {
 public:
-    explicit CBitmapPicture(UINT bitmapId);
+    // `description` says what the picture shows, for assistive technologies.
+    CBitmapPicture(UINT bitmapId, std::string description);
 
 protected:
+    void PreSubclassWindow() override;
     void OnPaint();
     DECLARE_MESSAGE_MAP()
 
 private:
     UINT m_bitmapId;
+    std::string m_description;
 };
 
 #endif

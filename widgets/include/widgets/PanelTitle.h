@@ -16,6 +16,9 @@ public:
 
     // Stores the text and draws it at once; the edge stays as it is.
     void SetText(const std::string& text);
+    // A box that shows a value (not a banner or a frame): assistive
+    // technologies see a read-out named by its label, its text as its value.
+    void MakeReadout();
     const std::string& GetText() const { return m_text; }
 
 protected:
@@ -25,6 +28,7 @@ protected:
 private:
     std::string m_text;
     CBoxColors m_colors;
+    bool m_bReadout = false;
 };
 
 #endif

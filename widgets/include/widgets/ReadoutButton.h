@@ -1,6 +1,7 @@
 // The panel box as a clickable owner-drawn button (the Status panel's read-outs).
 // A click, Space and Enter reach the panel as the button's standard click
-// notification.
+// notification. Assistive technologies see a read-out named by its label, its
+// text as value.
 #ifndef SFP_WIDGETS_READOUTBUTTON_H
 #define SFP_WIDGETS_READOUTBUTTON_H
 
@@ -20,6 +21,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
+    void PreSubclassWindow() override;
     // Enter presses it, as it presses a push button.
     UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()

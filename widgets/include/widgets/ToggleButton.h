@@ -1,7 +1,9 @@
 // A two-state push button (a mode on or off, a trigger slope, the output load):
 // owner-drawn, raised with its state-0 caption, pushed in with its state-1
 // caption. A press only makes the pending state the opposite of the shown one;
-// the look follows when the panel reads the state (GetState) or sets it.
+// the look follows when the panel reads the state (GetState) or sets it. The
+// focused button shows a dotted focus mark inside its edge; assistive
+// technologies see a checkable button, checked in state 1, its caption as value.
 #ifndef SFP_WIDGETS_TOGGLEBUTTON_H
 #define SFP_WIDGETS_TOGGLEBUTTON_H
 
@@ -25,6 +27,7 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
+    void PreSubclassWindow() override;
     void OnLButtonDown(UINT nFlags, CPoint point);
     // Passed on to the parent dialog, which runs its click handling once more:
     // the second click of a double-click is no click for an owner-drawn button.

@@ -46,6 +46,9 @@ public:
     void FillRect(const RECT* rect, HBRUSH brush);
     void FillSolidRect(const RECT* rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    // The dotted focus rectangle along the inside of `rect`, drawn by inverting
+    // every other pixel: drawn twice, it is gone.
+    void DrawFocusRect(const RECT* rect);
 
     // Text in the selected font.
     COLORREF SetTextColor(COLORREF color);

@@ -14,6 +14,16 @@ class CDC;
 class CMenu;
 class CScrollBar;
 
+// What assistive technologies are told a control is, beyond its window class.
+// Controls that a class paints itself say what they show.
+enum class AccessibleRole {
+    Default, // by window class: label, push button, edit, list, spin arrows, picture (icon static)
+    ToggleButton, // a two-state button: checkable, checked as SetAccessibleChecked says
+    Readout, // a box that shows a value: named by its label, the value as SetAccessibleValue says
+    Indicator, // a lamp: its value says whether it is lit
+    Picture, // an image, named by SetAccessibleName after what it shows
+};
+
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 public:
@@ -35,6 +45,9 @@ public:
     // Takes over the template control nID of pParent: this object receives its
     // messages and paints it from then on.
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // Called by SubclassDlgItem once this object has the window: a class sets
+    // up what it tells about the window here.
+    virtual void PreSubclassWindow();
     virtual BOOL DestroyWindow();
 
     // Identity and text.
@@ -79,6 +92,17 @@ public:
     // Keyboard focus.
     CWnd* SetFocus();
     static CWnd* GetFocus();
+
+    // What assistive technologies are told about the window besides its text.
+    void SetAccessibleRole(AccessibleRole role);
+    // A name for a control that has no label on its row and no caption of its own.
+    void SetAccessibleName(const std::string& name);
+    // What the control shows (a read-out's text, a toggle's caption, a lamp's
+    // "on" or "off"); a change is announced. Without one, the text last drawn
+    // into the window is its value.
+    void SetAccessibleValue(const std::string& value);
+    // A toggle's state; a change is announced.
+    void SetAccessibleChecked(bool checked);
 
     // Menu of a top-level window.
     CMenu* GetMenu() const;

@@ -554,6 +554,15 @@ bool TestDriver::PressAccessibly(HWND control)
     return classlib::detail::PressAccessibly(control);
 }
 
+bool TestDriver::ActAccessibly(HWND control, const std::string& action)
+{
+    if (!IsAlive(control)) {
+        return false;
+    }
+    Act act(*this, false);
+    return classlib::detail::DoAccessibleAction(control, action);
+}
+
 bool TestDriver::PressMenuItemAccessibly(UINT commandId)
 {
     HWND frame = MenuFrame();
@@ -632,7 +641,16 @@ std::string TestDriver::AccessibleName(HWND window) const { return classlib::det
 
 std::string TestDriver::AccessibleValue(HWND window) const { return classlib::detail::AccessibleValue(window); }
 
-std::string TestDriver::AccessibleRole(HWND window) const { return classlib::detail::AccessibleRole(window); }
+std::string TestDriver::AccessibleRole(HWND window) const { return classlib::detail::AccessibleRoleName(window); }
+
+std::string TestDriver::AccessibleLabel(HWND window) const { return classlib::detail::AccessibleLabel(window); }
+
+bool TestDriver::IsAccessiblyChecked(HWND window) const { return classlib::detail::AccessiblyChecked(window); }
+
+std::vector<std::string> TestDriver::AccessibleActions(HWND window) const
+{
+    return classlib::detail::AccessibleActions(window);
+}
 
 bool TestDriver::IsAccessiblyEnabled(HWND window) const { return classlib::detail::AccessiblyEnabled(window); }
 

@@ -119,6 +119,8 @@ public:
     // interface does not offer it; true when it does.
     bool PressAccessibly(HWND control);
     bool PressMenuItemAccessibly(UINT commandId);
+    // Any action the control's interface names ("Increase", "Toggle", ...).
+    bool ActAccessibly(HWND control, const std::string& action);
 
     // Reading.
     std::string WindowText(HWND window) const;
@@ -132,7 +134,11 @@ public:
     // What the desktop's accessibility layer is told about a control.
     std::string AccessibleName(HWND window) const;
     std::string AccessibleValue(HWND window) const;
-    std::string AccessibleRole(HWND window) const; // "button", "label", "edit", "list", "scroll bar", "dialog"...
+    // "button", "toggle button", "label", "image", "edit", "list", "scroll bar", "dialog"...
+    std::string AccessibleRole(HWND window) const;
+    std::string AccessibleLabel(HWND window) const; // the name of the label tied to it
+    bool IsAccessiblyChecked(HWND window) const;
+    std::vector<std::string> AccessibleActions(HWND window) const;
     // Whether the desktop is told the window, or the main window's menu item, is
     // sensitive (not disabled).
     bool IsAccessiblyEnabled(HWND window) const;
