@@ -11,6 +11,25 @@ CReadoutButton::CReadoutButton(COLORREF background, COLORREF textColor, COLORREF
 {
 }
 
+namespace {
+
+// The area inside the edge, where the text is.
+CRect InsideOf(CRect client)
+{
+    client.DeflateRect(2, 2);
+    return client;
+}
+
+// A keyboard user sees where the focus is: a dotted mark with one pixel of the
+// box between it and the edge.
+void DrawFocusMark(CDC* pDC, CRect inside)
+{
+    inside.DeflateRect(1, 1);
+    pDC->DrawFocusRect(&inside);
+}
+
+} // namespace
+
 // There is no pushed look: the box is drawn the same in every state, its edge
 // one pixel inside the button.
 void CReadoutButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
@@ -18,6 +37,14 @@ void CReadoutButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     CRect rect(lpDrawItemStruct->rcItem);
     rect.DeflateRect(1, 1);
     DrawBox(lpDrawItemStruct->pDC, rect, m_colors, m_text);
+    if ((lpDrawItemStruct->itemState & ODS_FOCUS) != 0)
+        DrawFocusMark(lpDrawItemStruct->pDC, InsideOf(lpDrawItemStruct->rcItem));
+}
+
+bool CReadoutButton::HasFocus() const
+{
+    const CWnd* pFocus = GetFocus();
+    return pFocus != nullptr && pFocus->GetSafeHwnd() == GetSafeHwnd();
 }
 
 void CReadoutButton::PreSubclassWindow()
@@ -36,8 +63,9 @@ void CReadoutButton::SetText(const std::string& text)
     }
     SetAccessibleValue(m_text);
     CClientDC dc(this);
-    CRect rect;
-    GetClientRect(&rect);
-    rect.DeflateRect(2, 2);
-    FillBoxText(&dc, rect, m_colors, m_text);
+    CRect client;
+    GetClientRect(&client);
+    FillBoxText(&dc, InsideOf(client), m_colors, m_text);
+    if (HasFocus())
+        DrawFocusMark(&dc, InsideOf(client));
 }

@@ -1,7 +1,7 @@
 // The panel box as a clickable owner-drawn button (the Status panel's read-outs).
 // A click, Space and Enter reach the panel as the button's standard click
 // notification. Assistive technologies see a read-out named by its label, its
-// text as value.
+// text as value. Focused, it shows a dotted mark inside its edge.
 #ifndef SFP_WIDGETS_READOUTBUTTON_H
 #define SFP_WIDGETS_READOUTBUTTON_H
 
@@ -27,6 +27,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool HasFocus() const;
+
     std::string m_text;
     CBoxColors m_colors;
 };
