@@ -1,6 +1,7 @@
 #include "app/MainWnd.h"
 
 #include <array>
+#include <string>
 
 #include "app/AboutDlg.h"
 #include "app/PanelObjects.h"
@@ -29,6 +30,20 @@ constexpr std::array<UINT, 7> kPanelCommands = {
 };
 
 CInstrument& Instrument() { return *GetSfpApp()->m_pInstrument; }
+
+// The message for a manual found nowhere, naming each place it was looked for.
+std::string NoHelpFileMessage(const std::string& helpFile)
+{
+    std::string places;
+    for (const std::string& place : WinHelpSearchPath(helpFile.c_str())) {
+        places += (places.empty() ? "" : " and ") + place;
+    }
+    std::string text = LoadResourceString(IDS_NO_HELP_FILE);
+    if (const auto at = text.find("%s"); at != std::string::npos) {
+        text.replace(at, 2, places);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -133,8 +148,9 @@ void CMainWnd::OnExit() { DestroyWindow(); }
 
 void CMainWnd::OnHelpContents()
 {
-    if (!::WinHelp(m_hWnd, "cvr7320.hlp", HELP_CONTENTS, 0)) {
-        AfxMessageBox(IDS_NO_HELP_FILE, MB_OK);
+    const std::string& helpFile = GetSfpApp()->m_pszHelpFilePath;
+    if (!::WinHelp(m_hWnd, helpFile.c_str(), HELP_CONTENTS, 0)) {
+        AfxMessageBox(NoHelpFileMessage(helpFile), MB_OK);
     }
 }
 

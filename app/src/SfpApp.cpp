@@ -4,7 +4,8 @@
 #include "app/Panel.h"
 #include "instrument/Instrument.h"
 
-CSfpApp::CSfpApp() = default;
+// The manual Help Contents opens (the class library looks for "cvr7320.html").
+CSfpApp::CSfpApp() { m_pszHelpFilePath = "cvr7320.hlp"; }
 
 CSfpApp::~CSfpApp()
 {

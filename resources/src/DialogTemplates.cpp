@@ -194,17 +194,19 @@ DialogTemplate StatusPanel()
                      Frame(IDC_STATUS_STATUS_FRAME, 8, 59, 160, 76),
                      Frame(IDC_STATUS_OPC_FRAME, 8, 140, 160, 32),
                      CentredText("Error", 12, 32, 28, 7),
-                     Push(IDC_STATUS_READ_ERROR_QUEUE, "Read Error Queue", 44, 23, 63, 12, 0),
+                     // Every button is a tab stop, so that the keyboard reaches the panel;
+                     // the first one has the focus when it opens.
+                     Push(IDC_STATUS_READ_ERROR_QUEUE, "Read Error Queue", 44, 23, 63, 12),
                      Text("Number", 108, 26, 28, 8),
                      Frame(IDC_STATUS_ERROR_NUMBER, 136, 24, 28, 12),
                      Text("Message", 12, 42, 30, 8),
                      Frame(IDC_STATUS_ERROR_MESSAGE, 44, 40, 120, 12),
                      Text("Phase Lock", 15, 69, 50, 8),
-                     OwnerDrawn(IDC_STATUS_PHASE_LOCK, "", 70, 66, 90, 14, 0),
+                     OwnerDrawn(IDC_STATUS_PHASE_LOCK, "", 70, 66, 90, 14),
                      Text("Status Byte", 15, 95, 45, 9),
-                     OwnerDrawn(IDC_STATUS_STATUS_BYTE, "", 70, 92, 90, 14, 0),
-                     Push(IDC_STATUS_CLEAR_STATUS, "Clear Status", 15, 115, 145, 14, 0),
-                     Push(IDC_STATUS_QUERY_OPC, "OPC?", 15, 150, 145, 14, 0),
+                     OwnerDrawn(IDC_STATUS_STATUS_BYTE, "", 70, 92, 90, 14),
+                     Push(IDC_STATUS_CLEAR_STATUS, "Clear Status", 15, 115, 145, 14),
+                     Push(IDC_STATUS_QUERY_OPC, "OPC?", 15, 150, 145, 14),
                  });
 }
 

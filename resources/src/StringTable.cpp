@@ -28,7 +28,7 @@ void AddStringTable(ResourceSet& set)
         {IDS_SLOPE_INVERTED, "Inverted"},
         {IDS_SLOPE_NORMAL, "Normal"},
         {IDS_FSK_PANEL, "Frequency Shift Keying Panel"},
-        {IDS_NO_HELP_FILE, "The help file cvr7320.html could not be opened."},
+        {IDS_NO_HELP_FILE, "The help manual could not be opened. It was looked for at %s."},
         {IDS_VISA_CONN_LOST, "The connection to the instrument was lost."},
         {IDS_VISA_RSRC_NFOUND, "The instrument is not present at its address."},
         {IDS_VISA_INV_RSRC_NAME, "The instrument's address is not a valid resource name."},
@@ -36,6 +36,7 @@ void AddStringTable(ResourceSet& set)
         {IDS_VISA_RSRC_BUSY, "The instrument cannot be reached at the moment."},
         {IDS_VISA_IO, "An I/O error stopped the exchange with the instrument."},
         {IDS_VISA_INV_SESSION, "The session to the instrument is no longer valid."},
+        {IDS_READ_FROM_INSTRUMENT, "Read from instrument"},
         {IDS_MAIN_WINDOW_TITLE, "Corvane R7320A"},
         {IDS_APP_TITLE, "Corvane R7320 SFP"},
     };

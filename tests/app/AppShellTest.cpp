@@ -1,5 +1,6 @@
 // Start-up, the System and Help commands, the timer and exit of the application
 // shell, driven headless through the class library.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/MainWnd.h"
 #include "app/Panel.h"
 #include "classlib/CMenu.h"
+#include "classlib/Help.h"
 #include "classlib/Resources.h"
 #include "instrument/InstrumentStatus.h"
 #include "resources/ResourceIds.h"
@@ -247,13 +249,37 @@ TEST_F(AppShell, TimerTickIsNotReenteredAndTheGuardIsClearedAfterwards)
     EXPECT_EQ(ticks, 2);
 }
 
-TEST_F(AppShell, HelpCommandsOpenTheManual)
+// The manual shows in the program's own help window, which needs no browser;
+// the second command raises the same window.
+TEST_F(AppShell, HelpCommandsShowTheManualInTheHelpWindow)
 {
     Start();
     driver.ChooseMenu(ID_HELP_CONTENTS);
     driver.MainWindow()->SendMessage(WM_COMMAND, ID_HELP_INDEX);
-    EXPECT_EQ(driver.HelpRequests().size(), 2u);
+    const auto view = driver.HelpWindow();
+    EXPECT_EQ(view.windows, 1);
+    EXPECT_TRUE(view.visible);
+    EXPECT_EQ(view.title, "Corvane R7320 SFP - Help Contents");
+    EXPECT_EQ(std::filesystem::path(view.file).filename(), "cvr7320.html");
+    EXPECT_EQ(driver.HelpRequests(), (std::vector<std::string>{view.file, view.file}));
     EXPECT_TRUE(driver.MessageBoxes().empty());
+    // Its contents list leads to the section on asking the instrument without Alt.
+    ASSERT_TRUE(driver.FollowHelpLink("#alt"));
+    EXPECT_GT(driver.HelpWindow().scrolled, 0);
+    EXPECT_NE(view.text.find("Read from instrument"), std::string::npos);
+}
+
+TEST_F(AppShell, AManualFoundNowhereIsReportedWithWhereItWasLookedFor)
+{
+    app->m_pszHelpFilePath = "sfp_no_such_manual.hlp";
+    Start();
+    driver.ChooseMenu(ID_HELP_CONTENTS);
+    const auto places = WinHelpSearchPath("sfp_no_such_manual.hlp");
+    ASSERT_EQ(places.size(), 2u);
+    ASSERT_EQ(driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(driver.MessageBoxes().front().text,
+              "The help manual could not be opened. It was looked for at " + places[0] + " and " + places[1] + ".");
+    EXPECT_EQ(driver.HelpWindow().windows, 0);
 }
 
 TEST_F(AppShell, PanelNamesAreDistinctAndFoundExactly)

@@ -72,6 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"EscapeCancels", kEdit, VK_ESCAPE, {"Cancel", "edit killfocus"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DispatchTest, EnterPressesAnOwnerDrawnButtonThatAsksToBePressedLikeAPushButton)
+{
+    m_panel->m_toggle.m_dialogCode = DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    m_driver.FocusControl(Item(kToggle));
+    const size_t mark = Mark();
+    m_driver.PressKey(VK_RETURN);
+    EXPECT_EQ(Without(Since(mark), "draw"), (Log{"toggle clicked"}));
+}
+
 TEST_F(DispatchTest, StandardCancelHidesAModelessDialogWithoutDestroyingIt)
 {
     m_driver.PressKey(VK_ESCAPE);

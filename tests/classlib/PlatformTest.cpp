@@ -1,4 +1,4 @@
-// Services of the platform: library loading, the wait cursor, resources, help.
+// Services of the platform: library loading, the wait cursor, resources.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,22 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "TestResources.h"
 #include "classlib/Afx.h"
 #include "classlib/testing/TestDriver.h"
-
-namespace {
-
-std::string ProgramFolder()
-{
-    char exe[4096] = {};
-    if (readlink("/proc/self/exe", exe, sizeof(exe) - 1) <= 0)
-        return "";
-    const std::string path(exe);
-    return path.substr(0, path.rfind('/') + 1);
-}
-
-} // namespace
 
 TEST(PlatformTest, LibraryFromTheProgramsFolderAndItsFunctionsByName)
 {
@@ -95,42 +83,6 @@ TEST(PlatformTest, ResourcesAreFoundByNumber)
     EXPECT_EQ(FindMenuTemplate(999), nullptr);
     AfxSetResourceSet(nullptr);
     EXPECT_EQ(LoadResourceString(7), "");
-}
-
-TEST(PlatformTest, HelpOpensTheHtmlManualBesideTheProgram)
-{
-    classlib::testing::TestDriver driver;
-    const std::string folder = ProgramFolder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_FALSE(WinHelp(nullptr, "classlib_missing.hlp", HELP_CONTENTS, 0));
-    const std::string manual = folder + "classlib_probe_help.html";
-    std::ofstream(manual) << "<html></html>";
-    EXPECT_TRUE(WinHelp(nullptr, "classlib_probe_help.hlp", HELP_CONTENTS, 0));
-    std::remove(manual.c_str());
-    ASSERT_EQ(driver.HelpRequests().size(), 2u);
-    EXPECT_EQ(driver.HelpRequests()[1], manual);
-}
-
-// An installed program finds its manual in the help folder relative to its own
-// folder; a manual beside the program (the build tree's) comes first.
-TEST(PlatformTest, HelpFindsTheManualInTheInstalledHelpFolder)
-{
-    classlib::testing::TestDriver driver;
-    const std::string folder = ProgramFolder();
-    ASSERT_FALSE(folder.empty());
-    const std::filesystem::path installedFolder = std::filesystem::path(folder) / CLASSLIB_HELP_FOLDER;
-    std::filesystem::create_directories(installedFolder);
-    // Named without "..", as a browser shows it.
-    const std::string installed = (installedFolder / "classlib_installed_help.html").lexically_normal();
-    const std::string beside = folder + "classlib_installed_help.html";
-    std::ofstream(installed) << "<html></html>";
-    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
-    std::ofstream(beside) << "<html></html>";
-    EXPECT_TRUE(WinHelp(nullptr, "classlib_installed_help.hlp", HELP_CONTENTS, 0));
-    std::remove(beside.c_str());
-    std::remove(installed.c_str());
-    const std::vector<std::string> expected = {installed, beside};
-    EXPECT_EQ(driver.HelpRequests(), expected);
 }
 
 TEST(PlatformTest, RunTimeClassesKnowTheirBases)

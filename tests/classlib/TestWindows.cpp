@@ -14,6 +14,7 @@ std::string Alt() { return GetKeyState(VK_MENU) < 0 ? " alt" : ""; }
 
 BEGIN_MESSAGE_MAP(CLogButton, CButton)
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 void CLogButton::DrawItem(LPDRAWITEMSTRUCT dis)
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(CLogPanel, CDialog)
     ON_WM_DESTROY()
     ON_WM_CTLCOLOR()
     ON_MESSAGE(WM_USER + 1, OnNote)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CLogPanel::CLogPanel(Log& log, CWnd* parent, bool subclassToggle)
@@ -151,6 +153,15 @@ LRESULT CLogPanel::OnNote(WPARAM wParam, LPARAM lParam)
     Note("note " + std::to_string(wParam) + " " + std::to_string(lParam));
     return static_cast<LRESULT>(wParam + 1);
 }
+
+// "context menu <control id, or 'panel'> at <x,y>", or "by key" for (-1, -1).
+void CLogPanel::OnContextMenu(CWnd* wnd, CPoint pos)
+{
+    const std::string whose = wnd == nullptr ? "none" : wnd == this ? "panel" : std::to_string(wnd->GetDlgCtrlID());
+    Note("context menu " + whose + (pos == CPoint(-1, -1) ? " by key" : " at " + Point(pos)));
+}
+
+BOOL CLogPanel::PreTranslateMessage(MSG* msg) { return m_preTranslate && m_preTranslate(*msg) ? TRUE : FALSE; }
 
 BOOL CLogModal::OnInitDialog()
 {

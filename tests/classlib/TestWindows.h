@@ -17,7 +17,9 @@ public:
     explicit CLogButton(Log& log) : m_log(log) {}
     void DrawItem(LPDRAWITEMSTRUCT dis) override;
     void OnLButtonDblClk(UINT flags, CPoint point);
+    UINT OnGetDlgCode() { return m_dialogCode; }
     std::string m_caption = "Off";
+    UINT m_dialogCode = 0; // what it asks of the dialog keys
 
 private:
     Log& m_log;
@@ -35,6 +37,8 @@ public:
 
     std::function<void()> m_onApply; // runs inside the Apply handler
     std::function<void(UINT)> m_onScroll;
+    // Sees each key message first; true takes it.
+    std::function<bool(const MSG&)> m_preTranslate;
     HBRUSH m_editBrush = nullptr; // answer to the edit's colour request
     CLogButton m_toggle;
 
@@ -51,6 +55,8 @@ public:
     void OnDestroy();
     HBRUSH OnCtlColor(CDC* dc, CWnd* wnd, UINT kind);
     LRESULT OnNote(WPARAM wParam, LPARAM lParam);
+    void OnContextMenu(CWnd* wnd, CPoint pos);
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 private:
     void Note(const std::string& what);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "classlib/CWnd.h"
+#include "instrument/DriverInstrument.h"
 #include "resources/ResourceIds.h"
 #include "resources/SfpResources.h"
 #include "widgets/PanelDialog.h"
@@ -65,6 +66,14 @@ void LiveProgramFixture::UseDefaultConfiguration() { unsetenv("SIMVISA_CONFIG");
 bool LiveProgramFixture::Start(const std::string& commandLine)
 {
     return driver.Start(app, commandLine) && MainPanel() != nullptr;
+}
+
+void LiveProgramFixture::StartLive(const std::string& faults)
+{
+    Configure({R7320Resource(kLiveResource, 3, faults)});
+    ASSERT_TRUE(Start());
+    ASSERT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr) << "not live";
+    ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
 }
 
 HWND LiveProgramFixture::MainPanel() const { return driver.FindDialog(IDD_MAIN_PANEL); }

@@ -15,6 +15,7 @@
 #include "resources/ControlIds.h"
 
 constexpr COLORREF kLiveGreen = RGB(0, 255, 0);
+constexpr const char* kLiveResource = "GPIB-VXI0::24::INSTR"; // what StartLive serves
 
 class LiveProgramFixture : public ::testing::Test {
 protected:
@@ -32,6 +33,9 @@ public:
 
     // Starts the program with `commandLine`; false when start-up failed.
     bool Start(const std::string& commandLine = "");
+    // One R7320 behind GPIB-VXI in slot 3 (kLiveResource), with the faults given
+    // (a JSON list), started live and shown without a message.
+    void StartLive(const std::string& faults = "");
 
     // The Main panel and its controls (null when the panel is not there).
     HWND MainPanel() const;

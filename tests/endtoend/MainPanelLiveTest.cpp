@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::string kResource = "GPIB-VXI0::24::INSTR";
+const std::string kResource = kLiveResource;
 constexpr int kRampIndex = 3; // "Ramp" in the function list
 
 std::string Sent(const std::string& message) { return kResource + " > " + message; }
@@ -43,15 +43,6 @@ void SendFromAnotherSession(const std::string& message)
 
 class MainPanelLiveTest : public LiveProgramFixture {
 public:
-    // One R7320 behind GPIB-VXI in slot 3, started and shown without a message.
-    void StartLive(const std::string& faults = "")
-    {
-        Configure({R7320Resource(kResource, 3, faults)});
-        ASSERT_TRUE(Start());
-        ASSERT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr) << "not live";
-        ASSERT_TRUE(driver.MessageBoxes().empty()) << driver.MessageBoxes().front().text;
-    }
-
     void ChooseFunction(int index) { driver.ChooseListEntry(Item(IDC_MAIN_FUNCTION_LIST), index); }
 };
 

@@ -6,10 +6,14 @@ installed r7320sfp then runs in a private Xvfb (as tests/smoke runs it) with no
 LD_LIBRARY_PATH, three times:
 - live, R7320SFP_VISA naming the installed stand-in VISA: no message box, the
   driver and the VISA mapped into the process are the installed ones, the Main
-  panel shows as live, and Help, Help Contents opens the installed manual (an
-  xdg-open of the test's own, first on PATH, records what it is given);
-- non-live, R7320SFP_VISA unset: the missing-VISA message box, then the Main
-  panel non-live;
+  panel shows as live, and Help, Help Contents shows the installed manual in the
+  program's own help window (the manual's title is made the test's own first, so
+  that the window's title says which file it shows); no browser is asked (an
+  xdg-open of the test's own, the only one on PATH, records it if it is); a second
+  Help Contents raises that window, and Escape closes it;
+- non-live, R7320SFP_VISA unset, with the installed manual removed: the
+  missing-VISA message box, then the Main panel non-live, and Help Contents says
+  so in a message box, with no help window;
 - non-live, R7320SFP_VISA naming a missing file: the same box, and the name on
   standard error.
 Each run ends with System, Exit and code 0. Every wait polls a condition.
@@ -17,17 +21,16 @@ Each run ends with System, Exit and code 0. Every wait polls a condition.
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
 import smoke_test as smoke  # noqa: E402
 
+# A browser's opener that records what it is asked to open; the program must
+# not ask it.
 OPENER = """#!/bin/sh
-# Records what the program asks to open, in one step.
 printf '%s\\n' "$@" > "$SFP_OPENED.part" && mv "$SFP_OPENED.part" "$SFP_OPENED"
 """
 
@@ -82,27 +85,53 @@ def run(display, program_path, environment, live, picture, timeout, check=None):
         program.stop()
 
 
-def help_opens(manual, opened, timeout):
+MANUAL_TITLE = "Installed manual under test"
+
+
+def give_manual_a_title(manual):
+    """Makes the installed manual's title the test's own."""
+    with open(manual) as f:
+        text = f.read()
+    start, end = text.index("<title>") + len("<title>"), text.index("</title>")
+    with open(manual, "w") as f:
+        f.write(text[:start] + MANUAL_TITLE + text[end:])
+
+
+def help_window_shows_manual(opened, timeout):
     def check(x, program, window):
         x.keys("alt+h", "h")
-        path = smoke.wait_for(lambda: read_opened(opened), timeout, "Help Contents to open something")
-        if os.path.realpath(path) != os.path.realpath(manual):
-            raise InstallFailure("Help Contents opened %s, not the installed %s" % (path, manual))
+        help_window = smoke.wait_for(lambda: x.visible_windows(MANUAL_TITLE), timeout,
+                                     "the help window with the installed manual")[0]
         if x.visible_windows(smoke.BOX_TITLE):
             raise InstallFailure("Help Contents showed a message box")
-        smoke.log("Help Contents opened %s" % path)
+        smoke.log("Help Contents shows the installed manual in window %d" % help_window)
+        x.focus(window)
+        x.keys("alt+h", "h")
+        smoke.wait_for(lambda: x.focused_window() == help_window, timeout, "the help window to come to the front")
+        if x.visible_windows(MANUAL_TITLE) != [help_window]:
+            raise InstallFailure("a second Help Contents opened another window: %s" % x.visible_windows(MANUAL_TITLE))
+        smoke.log("a second Help Contents raises it")
+        x.keys("Escape")
+        smoke.wait_for(lambda: not x.visible_windows(MANUAL_TITLE), timeout, "Escape to close the help window")
+        smoke.log("Escape closes it")
+        if os.path.exists(opened):
+            raise InstallFailure("Help Contents asked for a browser: %s" % open(opened).read().strip())
+        x.focus(window)
     return check
 
 
-def read_opened(record):
-    """The local file that the recorded URL names, or None before anything was opened."""
-    if not os.path.exists(record):
-        return None
-    with open(record) as f:
-        url = urllib.parse.urlparse(f.read().strip())
-    if url.scheme != "file":
-        raise InstallFailure("Help Contents opened %s, not a file" % url.geturl())
-    return urllib.parse.unquote(url.path)
+def help_says_manual_missing(timeout):
+    def check(x, program, window):
+        x.keys("alt+h", "h")
+        box = smoke.wait_for(lambda: x.visible_windows(smoke.BOX_TITLE), timeout, "the missing manual's message")[0]
+        if x.visible_windows(MANUAL_TITLE):
+            raise InstallFailure("a help window opened without the manual")
+        smoke.log("Help Contents without the manual: message box %d" % box)
+        x.focus(box)
+        x.keys("Return")
+        smoke.wait_for(lambda: not x.visible_windows(smoke.BOX_TITLE), timeout, "the message box to close")
+        x.focus(window)
+    return check
 
 
 def main():
@@ -117,9 +146,7 @@ def main():
     parser.add_argument("--pictures", required=True, help="the folder of the offscreen panel pictures")
     parser.add_argument("--timeout", type=float, default=60)
     args = parser.parse_args()
-    missing = sorted(package for tool, package in smoke.TOOLS.items() if shutil.which(tool) is None)
-    if missing:
-        smoke.log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+    if not smoke.have_tools():
         return 1
 
     with tempfile.TemporaryDirectory(prefix="sfp-install-") as scratch:
@@ -141,8 +168,9 @@ def main():
             f.write(OPENER)
         os.chmod(os.path.join(opener, "xdg-open"), 0o755)
         opened = os.path.join(scratch, "opened")
-        base = {"LD_LIBRARY_PATH": None, "SFP_OPENED": opened,
-                "PATH": opener + os.pathsep + os.environ.get("PATH", "")}
+        # No browser but the recorder: the opener alone is on PATH.
+        base = {"LD_LIBRARY_PATH": None, "SFP_OPENED": opened, "PATH": opener}
+        give_manual_a_title(manual)
 
         pictures = {name: smoke.decode_png(os.path.join(args.pictures, name)) for name in ("main.png", "main-live.png")}
         server = None
@@ -153,15 +181,16 @@ def main():
             def live_check(x, program, window):
                 expect_mapped(program, "libcvr7320_32.so", installed(args.driverdir))
                 expect_mapped(program, "libvisa.so.0", installed(args.simvisadir))
-                help_opens(manual, opened, args.timeout)(x, program, window)
+                help_window_shows_manual(opened, args.timeout)(x, program, window)
 
             smoke.log("== live, R7320SFP_VISA=%s" % simvisa)
             run(server.display, program_path, dict(base, R7320SFP_VISA=simvisa), True, pictures["main-live.png"],
                 args.timeout, live_check)
 
-            smoke.log("== non-live, R7320SFP_VISA unset")
+            smoke.log("== non-live, R7320SFP_VISA unset, the manual removed")
+            os.remove(manual)
             run(server.display, program_path, dict(base, R7320SFP_VISA=None), False, pictures["main.png"],
-                args.timeout)
+                args.timeout, help_says_manual_missing(args.timeout))
 
             missing_visa = os.path.join(scratch, "no-such-visa", "libvisa.so.0")
             smoke.log("== non-live, R7320SFP_VISA=%s" % missing_visa)

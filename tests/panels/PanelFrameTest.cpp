@@ -8,6 +8,7 @@
 #include "PanelFixture.h"
 #include "panels/MainPanelDlg.h"
 #include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -224,6 +225,153 @@ TEST_F(FrameTest, AFailedAltQueryOfAToggleLeavesItReportingTheStateItShows)
     instrument->ClearCalls();
     Commit(IDC_MAIN_AMPLITUDE_EDIT, "15");
     EXPECT_EQ(Traffic()[0], "SetAmplitude(10)"); // the 50 ohm limit
+}
+
+// The ways to ask without Alt: "Read from instrument" in the control's context
+// menu, by the right button, Shift+F10 or the Menu key, and F5 on the focused
+// control.
+struct QueryAct {
+    const char* how;
+    bool menu; // the act opens the context menu
+    std::function<void(PanelFixture&, HWND)> act;
+};
+
+const QueryAct kQueryActs[] = {
+    {"the right button's menu", true, [](PanelFixture& t, HWND h) { t.driver.RightClick(h); }},
+    {"Shift+F10's menu", true,
+     [](PanelFixture& t, HWND h) {
+         t.driver.FocusControl(h);
+         t.driver.PressShiftedKey(VK_F10);
+     }},
+    {"the Menu key's menu", true,
+     [](PanelFixture& t, HWND h) {
+         t.driver.FocusControl(h);
+         t.driver.PressKey(VK_APPS);
+     }},
+    {"F5", false,
+     [](PanelFixture& t, HWND h) {
+         t.driver.FocusControl(h);
+         t.driver.PressKey(VK_F5);
+     }},
+};
+
+using MenuItems = std::vector<std::pair<UINT, std::string>>;
+const MenuItems kReadMenu = {{ID_READ_FROM_INSTRUMENT, "Read from instrument"}};
+
+// Chooses the menu's first item.
+UINT ChooseFirst(const classlib::testing::PopupMenuRecord& menu) { return menu.items.front().first; }
+
+TEST_F(FrameTest, WithoutAltEveryKindOfControlIsAskedByItsMenuOrF5AsByTheAltGesture)
+{
+    struct Case {
+        const char* what;
+        int id;
+        Calls traffic; // as with Alt
+        std::function<void()> check;
+    };
+    instrument->Answer("GetFrequency", 5000);
+    instrument->Answer("GetFunction", 2);
+    instrument->Answer("GetOutputLoad", 0);
+    const Case cases[] = {
+        {"a numeric field",
+         IDC_MAIN_FREQUENCY_EDIT,
+         {"GetFrequency(1)"},
+         [&] { EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "5 kHz"); }},
+        {"the name edit", IDC_MAIN_USER_NAME_EDIT, {"GetUserWaveform(1)"}, [] {}},
+        {"a list",
+         IDC_MAIN_FUNCTION_LIST,
+         {"GetFunction(1)"},
+         [&] { EXPECT_EQ(driver.ListSelection(Item(IDC_MAIN_FUNCTION_LIST)), 2); }},
+        {"a toggle",
+         IDC_MAIN_LOAD_BUTTON,
+         {"GetOutputLoad(1)"},
+         [&] { EXPECT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 0); }},
+    };
+    driver.OnPopupMenu(ChooseFirst);
+    for (const QueryAct& ask : kQueryActs) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " by " + ask.how);
+            Cache([](CRecordingInstrument& i) {
+                i.SetFrequency(1000);
+                i.SetFunction(0);
+                i.SetOutputLoad(1);
+            });
+            driver.ClearPopupMenus();
+            ask.act(*this, Item(c.id));
+            EXPECT_EQ(Traffic(), c.traffic);
+            c.check();
+            EXPECT_EQ(driver.PopupMenus().size(), ask.menu ? 1u : 0u);
+            if (ask.menu && !driver.PopupMenus().empty()) {
+                EXPECT_EQ(driver.PopupMenus().front().items, kReadMenu);
+            }
+            // Unlike the Alt gesture, no act of entering: the focus stays.
+            if (std::string(ask.how) != "the right button's menu") {
+                EXPECT_EQ(driver.Focus(), Item(c.id));
+            }
+            EXPECT_EQ(driver.WaitCursorDepth(), 0);
+        }
+    }
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+TEST_F(FrameTest, TheMenuOpensAtTheRightButtonOrBelowTheControlAndAsksOnlyWhenChosen)
+{
+    const HWND edit = Item(IDC_MAIN_AMPLITUDE_EDIT);
+    const CRect rect = driver.WindowRect(edit);
+    driver.RightClick(edit);
+    driver.FocusControl(edit);
+    driver.PressShiftedKey(VK_F10);
+    ASSERT_EQ(driver.PopupMenus().size(), 2u);
+    const POINT byButton = driver.PopupMenus()[0].point;
+    const POINT byKey = driver.PopupMenus()[1].point;
+    EXPECT_EQ(CPoint(byButton.x, byButton.y), CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+    EXPECT_EQ(CPoint(byKey.x, byKey.y), CPoint(rect.left, rect.bottom));
+    EXPECT_EQ(driver.PopupMenus()[0].owner, panel->GetSafeHwnd());
+    EXPECT_TRUE(Traffic().empty()); // closed without a choice
+}
+
+TEST_F(FrameTest, AFailedQueryByMenuOrF5IsReportedOnceAsWithAlt)
+{
+    struct Case {
+        const char* what;
+        int id;
+        const char* getter;
+        std::function<void()> check; // the control keeps what it showed
+    };
+    const Case cases[] = {
+        {"a numeric field", IDC_MAIN_FREQUENCY_EDIT, "GetFrequency",
+         [&] { EXPECT_EQ(Text(IDC_MAIN_FREQUENCY_EDIT), "1 kHz"); }},
+        {"a list", IDC_MAIN_FUNCTION_LIST, "GetFunction",
+         [&] { EXPECT_EQ(driver.ListSelection(Item(IDC_MAIN_FUNCTION_LIST)), 0); }},
+        {"a toggle", IDC_MAIN_LOAD_BUTTON, "GetOutputLoad",
+         [&] { EXPECT_EQ(panel->ToggleState(IDC_MAIN_LOAD_BUTTON), 1); }},
+    };
+    driver.OnPopupMenu(ChooseFirst);
+    for (const QueryAct& ask : kQueryActs) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " by " + ask.how);
+            driver.ClearMessageBoxes();
+            instrument->Fail(c.getter, kApiFailureStatus);
+            ask.act(*this, Item(c.id));
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"API failure."}));
+            c.check();
+            EXPECT_EQ(driver.WaitCursorDepth(), 0);
+        }
+    }
+}
+
+TEST_F(FrameTest, WhatTheAltGestureDoesNotAskOffersNoMenuAndIgnoresF5)
+{
+    // The logo and the address box (the right button hits the panel behind them),
+    // the lamp and a spin bar; the focus-park frame.
+    for (int id : {IDC_MAIN_MAKER_LOGO, IDC_MAIN_ADDRESS_BOX, IDC_MAIN_ACTIVE_LAMP, IDC_MAIN_FREQUENCY_SPIN}) {
+        driver.RightClick(Item(id));
+    }
+    driver.FocusControl(Item(IDC_MAIN_BODY_FRAME));
+    driver.PressShiftedKey(VK_F10);
+    driver.PressKey(VK_F5);
+    EXPECT_TRUE(driver.PopupMenus().empty());
+    EXPECT_TRUE(Traffic().empty());
 }
 
 TEST_F(FrameTest, WithoutAltEnteringAControlOrOpeningAListSendsNothing)

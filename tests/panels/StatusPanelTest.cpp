@@ -177,6 +177,36 @@ TEST_F(StatusPanelTest, EnterPressesTheFocusedButtonAndEscapeHidesThePanel)
     EXPECT_FALSE(driver.IsVisible(panel->GetSafeHwnd()));
 }
 
+// The keyboard alone: the panel opens with the focus on its first button, Tab
+// visits the five buttons in their order, and Space and Enter press each of
+// them, the two read-outs included, without hiding the panel.
+TEST_F(StatusPanelTest, TheKeyboardAloneReachesAndPressesEveryButtonInTurn)
+{
+    struct Case {
+        int button;
+        const char* call;
+    };
+    const Case order[] = {
+        {IDC_STATUS_READ_ERROR_QUEUE, "ErrorQuery()"}, {IDC_STATUS_PHASE_LOCK, "GetPhaseLockState()"},
+        {IDC_STATUS_STATUS_BYTE, "ReadStatusByte()"},  {IDC_STATUS_CLEAR_STATUS, "ClearStatus()"},
+        {IDC_STATUS_QUERY_OPC, "QueryOpc()"},
+    };
+    for (const Case& c : order) {
+        SCOPED_TRACE(c.call);
+        EXPECT_EQ(driver.Focus(), Item(c.button));
+        for (int key : {VK_SPACE, VK_RETURN}) {
+            instrument->ClearCalls();
+            driver.PressKey(key);
+            EXPECT_EQ(instrument->calls, (Calls{c.call})) << (key == VK_SPACE ? "Space" : "Enter");
+        }
+        EXPECT_TRUE(driver.IsVisible(panel->GetSafeHwnd()));
+        driver.Tab();
+    }
+    EXPECT_EQ(driver.Focus(), Item(IDC_STATUS_READ_ERROR_QUEUE));
+    EXPECT_EQ(Shown(), (Readouts{"0", "None", "0", "Unlocked"}));
+    EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
 TEST_F(StatusPanelTest, ADoubleClickOnAReadoutAsksOnce)
 {
     driver.DoubleClick(Item(IDC_STATUS_STATUS_BYTE));

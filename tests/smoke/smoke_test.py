@@ -57,6 +57,14 @@ class SmokeFailure(Exception):
     pass
 
 
+def have_tools():
+    """True when the X tools are installed; else says how to install them."""
+    missing = sorted(package for tool, package in TOOLS.items() if shutil.which(tool) is None)
+    if missing:
+        log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+    return not missing
+
+
 def log(message):
     print(message, flush=True)
 
@@ -155,6 +163,12 @@ class X:
 
     def focus(self, window):
         self.run("xdotool", "windowfocus", "--sync", str(window))
+
+    def focused_window(self):
+        """The window that has the keyboard, or None."""
+        result = self.run("xdotool", "getwindowfocus", check=False)
+        text = result.stdout.decode().strip()
+        return int(text) if result.returncode == 0 and text.isdigit() else None
 
     def keys(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", *keys)
@@ -449,9 +463,7 @@ def main():
     live = args.simvisa is not None
     if args.lose_display and not live:
         parser.error("--lose-display needs --simvisa")
-    missing = sorted(package for tool, package in TOOLS.items() if shutil.which(tool) is None)
-    if missing:
-        log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+    if not have_tools():
         return 1
 
     pictures = {}

@@ -45,6 +45,8 @@ const std::vector<int> kKeys = {
     0x24,
     0x23 /* home, end */,
     0x2E /* delete */,
+    VK_F5,
+    VK_APPS,
 };
 
 std::string KeyName(int virtualKey)
@@ -89,12 +91,14 @@ SoakActor::SoakActor(TestDriver& driver, CSfpApp& app, std::mt19937& random, Soa
 {
     m_driver.OnMessageBox([this](const MessageBoxRecord& box) { return AnswerBox(box); });
     m_driver.OnModalDialog([this](HWND dialog) { AnswerDialog(dialog); });
+    m_driver.OnPopupMenu([this](const classlib::testing::PopupMenuRecord& menu) { return AnswerMenu(menu); });
 }
 
 SoakActor::~SoakActor()
 {
     m_driver.OnMessageBox(nullptr);
     m_driver.OnModalDialog(nullptr);
+    m_driver.OnPopupMenu(nullptr);
 }
 
 int SoakActor::Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
@@ -260,6 +264,9 @@ std::string SoakActor::ActOnEdit()
         m_driver.FocusControl(edit, true);
         return "Alt+focus edit " + std::to_string(id);
     }
+    if (how <= 20) {
+        return AskWithoutAlt(edit, id);
+    }
     if (how <= 25) {
         m_driver.TypeText(edit, text);
         return "type into edit " + std::to_string(id) + " '" + text + "' (kept)";
@@ -328,6 +335,9 @@ std::string SoakActor::ActOnList()
     }
     const int id = Pick(lists);
     HWND list = m_driver.FindControl(id, PanelWindow());
+    if (Chance(10)) {
+        return AskWithoutAlt(list, id);
+    }
     const bool alt = Chance(20);
     if (Chance(20)) {
         m_driver.OpenList(list, alt);
@@ -347,6 +357,9 @@ std::string SoakActor::ActOnButton()
     }
     const int id = Pick(buttons);
     HWND button = m_driver.FindControl(id, PanelWindow());
+    if (Chance(10)) {
+        return AskWithoutAlt(button, id);
+    }
     const bool alt = Chance(20);
     if (Chance(20)) {
         m_driver.DoubleClick(button, alt);
@@ -354,6 +367,26 @@ std::string SoakActor::ActOnButton()
     }
     m_driver.Click(button, alt);
     return std::string(alt ? "Alt+" : "") + "click button " + std::to_string(id);
+}
+
+std::string SoakActor::AskWithoutAlt(HWND control, int id)
+{
+    const std::string which = std::to_string(id);
+    switch (Between(0, 3)) {
+    case 0: m_driver.RightClick(control); return "right-click " + which;
+    case 1:
+        m_driver.FocusControl(control);
+        m_driver.PressShiftedKey(VK_F10);
+        return "Shift+F10 on " + which;
+    case 2:
+        m_driver.FocusControl(control);
+        Key(VK_APPS);
+        return "Menu key on " + which;
+    default:
+        m_driver.FocusControl(control);
+        Key(VK_F5);
+        return "F5 on " + which;
+    }
 }
 
 std::string SoakActor::ActOnKey()
@@ -411,6 +444,16 @@ int SoakActor::AnswerBox(const MessageBoxRecord& box)
     }
     ActInsideBox();
     return IDOK;
+}
+
+// A context menu is chosen from, or closed; the timer may tick while it is open.
+UINT SoakActor::AnswerMenu(const classlib::testing::PopupMenuRecord& menu)
+{
+    ++m_tally.contextMenus;
+    if (Chance(20)) {
+        TickTimers();
+    }
+    return Chance(75) && !menu.items.empty() ? menu.items.front().first : 0;
 }
 
 void SoakActor::AnswerDialog(HWND dialog)

@@ -1,7 +1,8 @@
 // The soak's user: one random act at a time on the running program, through the
 // test driver's real input (keys with and without Alt, typing, clicks,
-// double-clicks, spin holds, list choices, menu commands), and the answers to
-// the message boxes and modal dialogs those acts open. From inside a box it
+// double-clicks, spin holds, list choices, menu commands, context menus and F5),
+// and the answers to the message boxes, modal dialogs and context menus those
+// acts open. From inside a box it
 // sends what the platform still delivers while a modal box is up (timer ticks,
 // and the line and end-of-scroll messages of a spin arrow held down), so that
 // the handlers are re-entered the way the program can meet it; and what the
@@ -22,6 +23,7 @@ class CSfpApp;
 namespace classlib::testing {
 class TestDriver;
 struct MessageBoxRecord;
+struct PopupMenuRecord;
 } // namespace classlib::testing
 
 // What the boxes of a run said.
@@ -35,6 +37,7 @@ struct SoakTally {
     long tooFast = 0; // "I/O requests too fast.": a driver call refused as nested
     long otherBoxes = 0; // self test, connection messages, help
     long modalDialogs = 0;
+    long contextMenus = 0;
     long refreshesChecked = 0; // Syncs and Resets after which every shown value was compared
 };
 
@@ -77,10 +80,13 @@ private:
     std::string ActOnKey();
     std::string ActOnBackground();
     std::string TickTimers();
+    // Asks for a control's value without Alt: its context menu or F5.
+    std::string AskWithoutAlt(HWND control, int id);
     void Key(int virtualKey, bool alt = false);
 
     int AnswerBox(const classlib::testing::MessageBoxRecord& box);
     void AnswerDialog(HWND dialog);
+    UINT AnswerMenu(const classlib::testing::PopupMenuRecord& menu);
     // What arrives while a modal box or dialog is up.
     void ActInsideBox();
     // An act aimed at the disabled main window from inside a box.

@@ -170,10 +170,10 @@ protected:
 
         std::printf("soak %s, seed %u: %ld acts survived in %d runs of the program (%ld acts from inside boxes); "
                     "%ld message boxes: %ld time-outs, %ld instrument errors, %ld API failures, %ld others; "
-                    "%ld modal dialogs; %ld refreshes compared value by value; %d faults configured; "
-                    "waiting input discarded %ld times\n",
+                    "%ld modal dialogs; %ld context menus; %ld refreshes compared value by value; "
+                    "%d faults configured; waiting input discarded %ld times\n",
                     name, m_seed, tally.acts, starts, tally.actsInsideBoxes, tally.boxes, tally.timeOuts,
-                    tally.instrumentErrors, tally.apiFailures, tally.otherBoxes, tally.modalDialogs,
+                    tally.instrumentErrors, tally.apiFailures, tally.otherBoxes, tally.modalDialogs, tally.contextMenus,
                     tally.refreshesChecked, faults, replies.Discards());
     }
 

@@ -339,6 +339,49 @@ TEST_F(PaintedControlTest, ReadoutSetTextKeepsTheEdgeAndClicksReachTheDialog)
     EXPECT_EQ(m_dialog.m_readoutClicks, 1);
 }
 
+// Focused, the read-out shows a dotted mark with one pixel of its box between
+// the mark and the edge, also after its text changes; unfocused it looks as before.
+TEST_F(PaintedControlTest, AFocusedReadoutShowsADottedMarkThatItsTextKeeps)
+{
+    CReadoutButton readout(kWhite, kBlack, Shadow(), Highlight());
+    Bind(readout, kReadoutId);
+    const HWND button = Control(kReadoutId);
+    const CRect client = Client(kReadoutId);
+    m_driver.FocusControl(Control(kEditId));
+    readout.SetText("");
+    std::vector<COLORREF> unfocused;
+    for (int x = 0; x < client.right; ++x)
+        unfocused.push_back(Pixel(kReadoutId, x, 3));
+    const COLORREF inverted = RGB(0, 0, 0); // white inverted
+    const int left = 3;
+    const int top = 3;
+    const int right = client.right - 4;
+    const int bottom = client.bottom - 4;
+    auto expectMark = [&](const char* when) {
+        for (int x = left; x <= right; ++x) {
+            EXPECT_EQ(Pixel(kReadoutId, x, top), (x + top) % 2 == 0 ? inverted : kWhite) << when << " " << x;
+            EXPECT_EQ(Pixel(kReadoutId, x, bottom), (x + bottom) % 2 == 0 ? inverted : kWhite) << when << " " << x;
+        }
+        for (int y = top; y <= bottom; ++y) {
+            EXPECT_EQ(Pixel(kReadoutId, left, y), (left + y) % 2 == 0 ? inverted : kWhite) << when << " " << y;
+            EXPECT_EQ(Pixel(kReadoutId, right, y), (right + y) % 2 == 0 ? inverted : kWhite) << when << " " << y;
+        }
+        EXPECT_EQ(Pixel(kReadoutId, 2, client.Height() / 2), kWhite) << when; // the box between edge and mark
+        EXPECT_EQ(Pixel(kReadoutId, 1, client.Height() / 2), Shadow()) << when;
+    };
+
+    m_driver.FocusControl(button);
+    expectMark("focused");
+    readout.SetText("");
+    expectMark("after SetText");
+
+    m_driver.FocusControl(Control(kEditId));
+    std::vector<COLORREF> after;
+    for (int x = 0; x < client.right; ++x)
+        after.push_back(Pixel(kReadoutId, x, 3));
+    EXPECT_EQ(after, unfocused);
+}
+
 TEST_F(PaintedControlTest, BitmapShowsAtNaturalSizeAndNothingElseAndIsAnImageNamedByWhatItShows)
 {
     CBitmapPicture picture(kBitmapId, "Test pattern");

@@ -11,7 +11,7 @@ void CPanelDialog::HandleListChange(const CListRow& row)
     CWaitCursor wait;
     if (AltHeld()) {
         // The choice is not sent: the list shows the instrument's value again.
-        RunReadBacks({ReadBack(row.comboId)});
+        QueryInstrument(row.comboId);
         ParkFocus();
         return;
     }
@@ -27,7 +27,7 @@ void CPanelDialog::HandleListChange(const CListRow& row)
 void CPanelDialog::HandleListDropDown(const CListRow& row)
 {
     if (AltHeld()) {
-        RunReadBacks({ReadBack(row.comboId)});
+        QueryInstrument(row.comboId);
     }
 }
 
@@ -41,14 +41,8 @@ void CPanelDialog::HandleToggleClick(const CToggleRow& row)
     }
     CWaitCursor wait;
     if (AltHeld()) {
-        // Nothing is sent: the toggle shows the instrument's state. The click has
-        // already made the toggle's pending state the opposite of the shown one;
-        // when the query fails, the cached state puts the two together again, so
-        // that the state the toggle reports (a limit may depend on it) is the one
-        // it shows.
-        if (!RunReadBacks({ReadBack(row.buttonId)})) {
-            RunStep(ShowCached(row.buttonId));
-        }
+        // Nothing is sent: the toggle shows the instrument's state.
+        QueryInstrument(row.buttonId);
         return;
     }
     SendThenReadBack(row.access, pToggle->GetState(), row.afterFailedSend, row.afterClick);

@@ -68,10 +68,9 @@ void CPanelDialog::HandleEntryFocus(UINT controlId)
     if (!AltHeld()) {
         return;
     }
-    const bool readBack = RunReadBacks({ReadBack(controlId)});
     // A numeric field gives the focus away after a successful query; the name
     // edit keeps it.
-    if (readBack && m_index.FieldByEdit(controlId) != nullptr) {
+    if (QueryInstrument(controlId) && m_index.FieldByEdit(controlId) != nullptr) {
         ParkFocus();
     }
 }

@@ -65,6 +65,11 @@ bool CPanelTableIndex::IsEntryControl(UINT controlId) const
     return FieldByEdit(controlId) != nullptr || NameByEdit(controlId) != nullptr;
 }
 
+bool CPanelTableIndex::AnswersQuery(UINT controlId) const
+{
+    return IsEntryControl(controlId) || Access(controlId) != nullptr;
+}
+
 const CValueAccess* CPanelTableIndex::Access(UINT controlId) const
 {
     if (const CNumericFieldRow* pRow = FieldByEdit(controlId)) {

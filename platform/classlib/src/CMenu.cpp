@@ -115,6 +115,35 @@ void EnableMenuItems(MenuImpl* menu, bool enabled)
 
 using classlib::detail::MenuItemImpl;
 
+CMenu::CMenu(MenuImpl* impl) : m_pImpl(impl) {}
+
+CMenu::~CMenu() = default;
+
+BOOL CMenu::CreatePopupMenu()
+{
+    if (m_pImpl != nullptr) {
+        return FALSE;
+    }
+    m_pOwned = std::make_unique<MenuImpl>();
+    m_pImpl = m_pOwned.get();
+    return TRUE;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR idNewItem, const char* text)
+{
+    if (m_pImpl == nullptr) {
+        return FALSE;
+    }
+    MenuItemImpl item;
+    item.separator = (flags & MF_SEPARATOR) != 0;
+    if (!item.separator) {
+        item.id = static_cast<UINT>(idNewItem);
+        item.text = text != nullptr ? text : "";
+    }
+    m_pImpl->items.push_back(std::move(item));
+    return TRUE;
+}
+
 UINT CMenu::CheckMenuItem(UINT idOrPosition, UINT flags)
 {
     MenuItemImpl* item = classlib::detail::ItemOf(m_pImpl, idOrPosition, flags);

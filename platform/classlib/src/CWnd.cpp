@@ -470,6 +470,12 @@ void CWnd::OnPaint() { Default(); }
 
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+
+UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
 void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
 
 void CWnd::OnVScroll(UINT, UINT, CScrollBar*) { Default(); }

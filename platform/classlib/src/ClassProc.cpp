@@ -247,6 +247,27 @@ LRESULT Close(HWND h)
     return 0;
 }
 
+// What a control asks of the dialog keys: Enter presses a push button.
+LRESULT DialogCode(HWND h)
+{
+    if (Rec(h)->kind != WindowKind::Button) {
+        return 0;
+    }
+    return DLGC_BUTTON | ((Rec(h)->style & 0x0F) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
+// A window that has no context menu of its own leaves it to its parent; the
+// controls bring none of their own (an edit's cut-and-paste menu included).
+LRESULT PassContextMenuUp(HWND h, WPARAM wParam, LPARAM lParam)
+{
+    if (IsAlive(Rec(h)->parent)) {
+        Send(Rec(h)->parent, WM_CONTEXTMENU, wParam, lParam);
+    }
+    return 0;
+}
+
+bool ShiftHeld() { return (InputModifiers() & Qt::ShiftModifier) != 0; }
+
 } // namespace
 
 void SetButtonPushed(HWND h, bool pushed) { SetPushed(h, pushed); }
@@ -293,6 +314,15 @@ LRESULT ClassProc(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_INITDIALOG: return TRUE;
+    case WM_GETDLGCODE: return DialogCode(h);
+    case WM_CONTEXTMENU: return PassContextMenuUp(h, wParam, lParam);
+    case WM_KEYDOWN:
+        // Shift+F10 asks for the focused window's context menu, as the Menu key does.
+        if (wParam == static_cast<WPARAM>(VK_F10) && ShiftHeld()) {
+            Send(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(-1, -1));
+            return 0;
+        }
+        break;
     default: break;
     }
     switch (Rec(h)->kind) {

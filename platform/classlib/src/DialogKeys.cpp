@@ -17,6 +17,12 @@ bool IsTabStop(HWND h)
 
 bool IsPushButton(HWND h) { return IsAlive(h) && Rec(h)->kind == WindowKind::Button; }
 
+// A push button, or a control that asks to be pressed like one.
+bool EnterPresses(HWND h)
+{
+    return IsAlive(h) && (Send(h, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
 } // namespace
 
 HWND DialogOf(HWND h)
@@ -95,7 +101,7 @@ bool HandleDialogKey(HWND h, const QKeyEvent* key)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         HWND focus = FocusHandleNow();
-        if (IsPushButton(focus) && DialogOf(focus) == dialog) {
+        if (DialogOf(focus) == dialog && EnterPresses(focus)) {
             Send(dialog, WM_COMMAND, MAKEWPARAM(Rec(focus)->id, BN_CLICKED), reinterpret_cast<LPARAM>(focus));
             return true;
         }

@@ -2,6 +2,7 @@
 // painting and close; the widget's own handling of an event runs when the
 // message's default handling asks for it.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -95,6 +96,7 @@ int VirtualKeyOf(const QKeyEvent* ke)
     case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Control: return VK_CONTROL;
     case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Menu: return VK_APPS;
     case Qt::Key_Backspace: return 0x08;
     case Qt::Key_PageUp: return 0x21;
     case Qt::Key_PageDown: return 0x22;
@@ -149,9 +151,29 @@ bool IsInput(const QEvent* e)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: return true;
+    case QEvent::KeyRelease:
+    case QEvent::ContextMenu: return true;
     default: return false;
     }
+}
+
+// Offers a key message to the window it is aimed at, then to each window it lies
+// in; true when one of them took it.
+bool PreTranslate(HWND h, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::vector<HWND> chain;
+    for (HWND w = h; IsAlive(w); w = Rec(w)->parent) {
+        chain.push_back(w);
+    }
+    RecordGuard guard; // a window of the chain may end while another one looks at the key
+    for (HWND w : chain) {
+        CWnd* object = IsAlive(w) ? Rec(w)->permanent : nullptr;
+        MSG msg{h, message, wParam, lParam};
+        if (object != nullptr && object->PreTranslateMessage(&msg)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -206,20 +228,29 @@ bool RouteEvent(HWND h, QWidget* w, QEvent* e, const BaseHandler& base)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (e->type() == QEvent::KeyPress && HandleDialogKey(h, ke)) {
-            e->accept();
-            return true;
-        }
         const int vk = VirtualKeyOf(ke);
-        if (vk == 0) {
-            return base(e);
-        }
         UINT message = WM_KEYUP;
         if (e->type() == QEvent::KeyPress) {
             message = (ke->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
         }
         const LPARAM lParam = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0);
+        if ((vk != 0 && PreTranslate(h, message, static_cast<WPARAM>(vk), lParam)) ||
+            (e->type() == QEvent::KeyPress && HandleDialogKey(h, ke))) {
+            e->accept();
+            return true;
+        }
+        if (vk == 0) {
+            return base(e);
+        }
         return Deliver(h, e, base, message, static_cast<WPARAM>(vk), lParam);
+    }
+    case QEvent::ContextMenu: {
+        // The mouse's point on the screen; (-1, -1) when a key asked for the menu.
+        auto* ce = static_cast<QContextMenuEvent*>(e);
+        const LPARAM where = ce->reason() == QContextMenuEvent::Mouse
+                                 ? MAKELPARAM(ce->globalPos().x(), ce->globalPos().y())
+                                 : MAKELPARAM(-1, -1);
+        return Deliver(h, e, base, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), where);
     }
     case QEvent::FocusIn: {
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || FocusMoveIsSilent()) {

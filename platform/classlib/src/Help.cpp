@@ -1,51 +1,66 @@
 #include "classlib/Help.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
-#include <string>
 #include <strings.h>
 
+#include "HelpWindow.h"
 #include "Platform.h"
 
 namespace {
 
-bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
-
-// "x.hlp" -> "x.html". A name without a folder is looked for in the program's
-// folder, then in the installed help folder beside it (CLASSLIB_HELP_FOLDER, relative
-// to the program's folder); when neither holds it, the program's folder is named.
-std::string ManualPath(const std::string& helpFile)
+bool Readable(const std::string& path)
 {
-    std::string path = helpFile;
-    const auto dot = path.rfind('.');
-    if (dot != std::string::npos && strcasecmp(path.c_str() + dot, ".hlp") == 0) {
-        path = path.substr(0, dot) + ".html";
+    const QFileInfo file(QString::fromStdString(path));
+    return file.isFile() && file.isReadable();
+}
+
+// "x.hlp" -> "x.html".
+std::string ManualName(const std::string& helpFile)
+{
+    const auto dot = helpFile.rfind('.');
+    if (dot != std::string::npos && strcasecmp(helpFile.c_str() + dot, ".hlp") == 0) {
+        return helpFile.substr(0, dot) + ".html";
     }
-    if (path.find('/') != std::string::npos) {
-        return path;
-    }
-    const std::string besideProgram = classlib::detail::ProgramFolder() + path;
-    const std::string installed = classlib::detail::ProgramRelativeFolder(CLASSLIB_HELP_FOLDER) + path;
-    return !Exists(besideProgram) && Exists(installed) ? installed : besideProgram;
+    return helpFile;
 }
 
 } // namespace
 
-BOOL WinHelp(HWND, const char* helpFile, UINT, DWORD)
+std::vector<std::string> WinHelpSearchPath(const char* helpFile)
 {
     if (helpFile == nullptr || *helpFile == '\0') {
+        return {};
+    }
+    const std::string name = ManualName(helpFile);
+    if (name.find('/') != std::string::npos) {
+        return {name};
+    }
+    return {classlib::detail::ProgramFolder() + name,
+            classlib::detail::ProgramRelativeFolder(CLASSLIB_HELP_FOLDER) + name};
+}
+
+BOOL WinHelp(HWND hWndMain, const char* helpFile, UINT, DWORD)
+{
+    const std::vector<std::string> candidates = WinHelpSearchPath(helpFile);
+    if (candidates.empty()) {
         return FALSE;
     }
-    const std::string path = ManualPath(helpFile);
-    const bool exists = Exists(path);
+    std::string found;
+    for (const std::string& candidate : candidates) {
+        if (found.empty() && Readable(candidate)) {
+            found = candidate;
+        }
+    }
     if (auto* hooks = classlib::detail::Hooks(); hooks != nullptr && hooks->help) {
-        hooks->help(path); // recorded, never opened
-        return exists ? TRUE : FALSE;
+        hooks->help(found.empty() ? candidates.front() : found); // recorded, and shown as a user sees it
     }
-    if (!exists || !classlib::detail::HaveApplication()) {
+    if (found.empty()) {
         return FALSE;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))) ? TRUE : FALSE;
+    if (!classlib::detail::HaveApplication()) {
+        classlib::detail::EnsureApplication(0, nullptr, false);
+    }
+    classlib::detail::ShowHelpWindow(found, hWndMain);
+    return TRUE;
 }

@@ -2,17 +2,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
 #include <QWindow>
 
-#include <memory>
+#include <utility>
 
 #include "CtlColor.h"
 #include "ModalOwner.h"
+#include "NestedAnswer.h"
 #include "Platform.h"
 #include "Window.h"
 #include "classlib/CWinApp.h"
@@ -32,40 +31,6 @@ std::string AppTitle()
         return app->m_pszAppName;
     }
     return LoadResourceString(AFX_IDS_APP_TITLE);
-}
-
-// The test's answer, given from inside a nested loop as a user would give it.
-int AskTest(TestHooks& hooks, const MessageBoxRequest& request)
-{
-    struct State {
-        bool done = false;
-        bool abandoned = false;
-        int answer = IDOK;
-        QEventLoop* loop = nullptr;
-    };
-    auto state = std::make_shared<State>();
-    QEventLoop loop;
-    state->loop = &loop;
-    auto handler = hooks.messageBox;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [state, handler, request] {
-            if (state->abandoned) {
-                return;
-            }
-            state->answer = handler(request);
-            state->done = true;
-            if (state->loop != nullptr) {
-                state->loop->quit();
-            }
-        },
-        Qt::QueuedConnection);
-    loop.exec();
-    state->loop = nullptr;
-    if (!state->done) {
-        state->abandoned = true; // the loop was ended from outside (the program quits)
-    }
-    return state->answer;
 }
 
 // The box stands over its owner's window without being a child of it: a child
@@ -114,7 +79,8 @@ int ShowMessageBox(CWnd* pOwner, const std::string& text, const std::string& cap
     HWND owner = TopLevelOf(request.owner);
     ModalOwner disabled(owner);
     if (TestHooks* hooks = Hooks(); hooks != nullptr && hooks->messageBox) {
-        return AskTest(*hooks, request);
+        auto handler = hooks->messageBox;
+        return AnswerFromNestedLoop<int>([handler, request] { return handler(request); }, IDOK);
     }
     return ShowRealBox(owner, request);
 }

@@ -27,12 +27,14 @@ void SetOwnerEnabled(HWND owner, bool enabled)
     EnableMenuItems(Rec(owner)->menu.get(), enabled);
 }
 
+bool CloseMustWait(HWND h) { return Rec(h)->modalDisabled || Rec(h)->popupLoops > 0; }
+
 // Delivered from the message loop; a loop that disabled the window again in
 // the meantime keeps the close for its own end.
 void PostDeferredClose(HWND h)
 {
     PostCall([h] {
-        if (IsAlive(h) && Rec(h)->closePending && !Rec(h)->modalDisabled) {
+        if (IsAlive(h) && Rec(h)->closePending && !CloseMustWait(h)) {
             Rec(h)->closePending = false;
             Send(h, WM_CLOSE, 0, 0);
         }
@@ -80,9 +82,27 @@ ModalOwner::~ModalOwner()
     }
 }
 
+PopupOwner::PopupOwner(HWND owner) : m_top(TopLevelOf(owner))
+{
+    if (m_top != nullptr) {
+        ++Rec(m_top)->popupLoops;
+    }
+}
+
+PopupOwner::~PopupOwner()
+{
+    if (!IsAlive(m_top)) {
+        return;
+    }
+    --Rec(m_top)->popupLoops;
+    if (Rec(m_top)->closePending && !CloseMustWait(m_top)) {
+        PostDeferredClose(m_top);
+    }
+}
+
 bool DeferCloseWhileModal(HWND h)
 {
-    if (!IsAlive(h) || !Rec(h)->modalDisabled) {
+    if (!IsAlive(h) || !CloseMustWait(h)) {
         return false;
     }
     Rec(h)->closePending = true;

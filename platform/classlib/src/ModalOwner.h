@@ -1,4 +1,5 @@
-// The owner of a modal box or dialog while its nested loop runs. As on the
+// The owner of a modal box or dialog while its nested loop runs, and of a popup
+// menu while the menu's loop runs. As on the
 // platform the class library stands in for, the owner is disabled for the
 // loop's duration: input, menu commands and assistive actions aimed at it or
 // its children are refused, and the desktop is told they are insensitive.
@@ -37,8 +38,24 @@ private:
     QPointer<QWidget> m_focus;
 };
 
-// A close of `h` that must wait while a modal loop has its owner disabled: it is
-// kept, and true returned.
+// The top-level window of a popup menu while the menu's loop runs. It takes
+// input as before (the menu has it), but a close asked for meanwhile waits, as
+// under a modal loop, until the menu has closed and its handler has returned.
+class PopupOwner {
+public:
+    explicit PopupOwner(HWND owner); // any window; its top-level window is meant
+    ~PopupOwner();
+
+    PopupOwner(const PopupOwner&) = delete;
+    PopupOwner& operator=(const PopupOwner&) = delete;
+
+private:
+    RecordGuard m_keep;
+    HWND m_top = nullptr;
+};
+
+// A close of `h` that must wait while a modal loop has its owner disabled, or a
+// popup menu of it is open: it is kept, and true returned.
 bool DeferCloseWhileModal(HWND h);
 
 // True while enabling or disabling an owner moves the Qt focus: those moves are

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/Types.h"
@@ -45,9 +46,16 @@ struct MessageBoxRequest {
     bool beeped = false;
 };
 
+struct PopupMenuRequest {
+    HWND owner = nullptr;
+    POINT point; // on the screen
+    std::vector<std::pair<UINT, std::string>> items; // command id and text; a separator has id 0
+};
+
 struct TestHooks {
     std::function<int(const MessageBoxRequest&)> messageBox;
     std::function<void(HWND dialog)> modalDialog;
+    std::function<UINT(const PopupMenuRequest&)> popupMenu; // the command chosen, 0 for none
     std::function<void(const std::string& path)> help;
     std::function<void()> beep;
     std::optional<QSize> desktopSize;

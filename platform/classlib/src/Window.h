@@ -91,8 +91,9 @@ struct WindowRecord {
     int modalResult = 0;
     bool modalEnded = false;
 
-    // Owners of a running modal loop (ModalOwner.h).
+    // Owners of a running modal loop or popup menu (ModalOwner.h).
     bool modalDisabled = false;
+    int popupLoops = 0;
     bool closePending = false;
 };
 

@@ -27,7 +27,7 @@ constexpr unsigned IDS_ON = 32;
 constexpr unsigned IDS_SLOPE_INVERTED = 33;
 constexpr unsigned IDS_SLOPE_NORMAL = 34;
 constexpr unsigned IDS_FSK_PANEL = 35;
-constexpr unsigned IDS_NO_HELP_FILE = 40; // help file missing or not openable
+constexpr unsigned IDS_NO_HELP_FILE = 40; // help file missing or not openable; %s: where it was looked for
 // Standard VISA errors shown in place of "API failure." (instrument/VisaStatusMessage).
 constexpr unsigned IDS_VISA_CONN_LOST = 41;
 constexpr unsigned IDS_VISA_RSRC_NFOUND = 42;
@@ -36,6 +36,7 @@ constexpr unsigned IDS_VISA_RSRC_LOCKED = 44;
 constexpr unsigned IDS_VISA_RSRC_BUSY = 45;
 constexpr unsigned IDS_VISA_IO = 46;
 constexpr unsigned IDS_VISA_INV_SESSION = 47;
+constexpr unsigned IDS_READ_FROM_INSTRUMENT = 48; // the context menu's item of a panel control
 constexpr unsigned IDS_MAIN_WINDOW_TITLE = 32760; // "Corvane R7320A"
 constexpr unsigned IDS_APP_TITLE = 57344; // "Corvane R7320 SFP"
 
@@ -70,5 +71,8 @@ constexpr unsigned ID_PANELS_BURST = 32782;
 constexpr unsigned ID_PANELS_FM = 32783;
 constexpr unsigned ID_PANELS_SWEEP = 32784;
 constexpr unsigned ID_PANELS_FSK = 32785;
+
+// The context menu of a panel control.
+constexpr unsigned ID_READ_FROM_INSTRUMENT = 32786;
 
 #endif

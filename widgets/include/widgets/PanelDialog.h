@@ -1,6 +1,7 @@
 // The panel dialog frame: what the seven panel dialogs share (creation and
 // sizing of the main window, refill, exchanges with the instrument, commit,
-// spin arrows, focus, Alt queries, lists, toggles, colours, destruction).
+// spin arrows, focus, Alt queries and their context menu and F5, lists, toggles,
+// colours, destruction).
 //
 // A panel states its controls in tables (widgets/PanelTables.h) and hands them
 // to CreatePanel from its constructor. The frame then routes every control
@@ -10,7 +11,8 @@
 // Its members are defined by job: PanelDialog.cpp (creation, routing of control
 // notifications, destruction), PanelDialogExchanges.cpp (sends, read-backs,
 // refill, reports), PanelDialogEntries.cpp (Enter, focus, spin bars),
-// PanelDialogChoices.cpp (lists, toggles) and PanelDialogPainting.cpp.
+// PanelDialogChoices.cpp (lists, toggles), PanelDialogQueries.cpp (the query of
+// a control without Alt) and PanelDialogPainting.cpp.
 #ifndef SFP_WIDGETS_PANELDIALOG_H
 #define SFP_WIDGETS_PANELDIALOG_H
 
@@ -70,6 +72,9 @@ protected:
     BOOL OnInitDialog() override;
     // Enter: commits the entry control that has the focus; never ends the dialog.
     void OnOK() override;
+    // F5 on a control that answers the Alt gesture asks the instrument as that
+    // gesture does.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // Deletes the widgets, then the dialog object.
     void PostNcDestroy() override;
 
@@ -107,6 +112,8 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnPaint();
+    // The menu of a control that answers the Alt gesture: "Read from instrument".
+    void OnContextMenu(CWnd* pWnd, CPoint pos);
     LRESULT OnPanelCommand(WPARAM wParam, LPARAM lParam);
 
     // 1 while a spin-bar message is being handled.
@@ -133,6 +140,11 @@ private:
     void CommitName(const CNameEditRow& row);
     void SpinField(const CNumericFieldRow& row, UINT scrollCode);
     void SpinName(const CNameEditRow& row, UINT scrollCode);
+    // The query of the Alt gesture: the control's value read back from the
+    // instrument and shown, in one exchange. True when it did not fail.
+    bool QueryInstrument(UINT controlId);
+    // The id of pWnd when it is a control of this panel that answers the query; else 0.
+    UINT QueryableControlId(const CWnd* pWnd) const;
     void RevertEntry(UINT controlId);
     void HandleEntryFocus(UINT controlId);
     void HandleListChange(const CListRow& row);

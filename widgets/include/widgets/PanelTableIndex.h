@@ -23,6 +23,9 @@ public:
     const CNameEditRow* NameBySpin(UINT spinId) const;
     // A numeric field's edit or the user waveform's name edit.
     bool IsEntryControl(UINT controlId) const;
+    // A control that the Alt gesture queries: a field's edit, the name edit, a
+    // list or a toggle.
+    bool AnswersQuery(UINT controlId) const;
     // How the value of a field, list or toggle travels; null for any other control.
     const CValueAccess* Access(UINT controlId) const;
 

@@ -1,6 +1,7 @@
 // The panel box as a clickable owner-drawn button (the Status panel's read-outs).
-// A click reaches the panel as the button's standard click notification.
-// Assistive technologies see a read-out named by its label, its text as value.
+// A click, Space and Enter reach the panel as the button's standard click
+// notification. Assistive technologies see a read-out named by its label, its
+// text as value. Focused, it shows a dotted mark inside its edge.
 #ifndef SFP_WIDGETS_READOUTBUTTON_H
 #define SFP_WIDGETS_READOUTBUTTON_H
 
@@ -21,8 +22,13 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    // Enter presses it, as it presses a push button.
+    UINT OnGetDlgCode();
+    DECLARE_MESSAGE_MAP()
 
 private:
+    bool HasFocus() const;
+
     std::string m_text;
     CBoxColors m_colors;
 };

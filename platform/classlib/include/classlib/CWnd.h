@@ -121,6 +121,12 @@ public:
     // received (WM_DRAWITEM is reflected to the control's object).
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 
+    // Input before it is dispatched: the message loop offers every key press to
+    // the window it is aimed at and then to each window it lies in, up to its
+    // top-level window; one that returns TRUE takes it (it goes no further, not
+    // even to the dialog keys).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
     // Message entry point and its two stages.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -134,6 +140,9 @@ public:
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnDestroy();
+    // A child leaves the context menu to its parent.
+    void OnContextMenu(CWnd* pWnd, CPoint pos);
+    UINT OnGetDlgCode();
 
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;

@@ -62,6 +62,7 @@ private:
 
 // Argument conversions used by the entry makers below.
 CWnd* WndFromLParam(LPARAM lParam);
+CWnd* WndFromWParam(WPARAM wParam);
 CDC* DcFromWParam(WPARAM wParam);
 UINT CtlColorKind(UINT message);
 
@@ -137,6 +138,13 @@ protected:                    \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORDLG) CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR) \
     CLASSLIB_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC)
 // clang-format on
+// void OnContextMenu(CWnd* pWnd, CPoint pos): pWnd the window the menu is for,
+// pos on the screen, or (-1, -1) when a key asked for it.
+#define ON_WM_CONTEXTMENU()                                                                                           \
+    CLASSLIB_ENTRY(WM_CONTEXTMENU, 0, 0, true, self.OnContextMenu(::classlib::WndFromWParam(wParam), CPoint(lParam)); \
+                   return 0;)
+// UINT OnGetDlgCode()
+#define ON_WM_GETDLGCODE() CLASSLIB_ENTRY(WM_GETDLGCODE, 0, 0, true, return static_cast<LRESULT>(self.OnGetDlgCode());)
 // void OnDestroy()
 #define ON_WM_DESTROY() CLASSLIB_ENTRY(WM_DESTROY, 0, 0, true, self.OnDestroy(); return 0;)
 // Any message: LRESULT f(WPARAM, LPARAM)

@@ -68,6 +68,14 @@ struct RECT {
     LONG bottom = 0;
 };
 
+// An input message as the message loop offers it to PreTranslateMessage.
+struct MSG {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+};
+
 class CPoint : public POINT {
 public:
     CPoint() = default;
@@ -146,6 +154,8 @@ constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_CONTEXTMENU = 0x007B;
+constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -168,6 +178,11 @@ constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 constexpr UINT WM_USER = 0x0400;
+
+// What a control asks of the dialog keys (WM_GETDLGCODE).
+constexpr UINT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr UINT DLGC_UNDEFPUSHBUTTON = 0x0020; // Enter presses it, as it presses a push button
+constexpr UINT DLGC_BUTTON = 0x2000;
 
 // Kinds of colour request (OnCtlColor's nCtlColor).
 constexpr UINT CTLCOLOR_MSGBOX = 0;
@@ -341,6 +356,9 @@ constexpr int VK_MENU = 0x12; // Alt
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
 constexpr int VK_TAB = 0x09;
+constexpr int VK_APPS = 0x5D; // the Menu key
+constexpr int VK_F5 = 0x74;
+constexpr int VK_F10 = 0x79;
 
 // Help commands.
 constexpr UINT HELP_CONTENTS = 0x0003;
@@ -354,6 +372,11 @@ constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_STRING = 0x0000;
+
+// TrackPopupMenu flags.
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_RETURNCMD = 0x0100;
 
 // Standard command ids of the class library.
 constexpr UINT ID_HELP_INDEX = 0xE142; // 57666

@@ -4,16 +4,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
 #include "Accessibility.h"
 #include "DialogKeys.h"
+#include "HelpWindow.h"
 #include "MenuImpl.h"
 #include "Platform.h"
 #include "Widgets.h"
@@ -33,8 +38,10 @@ struct DriverState {
     TestHooks hooks;
     std::function<int(const MessageBoxRecord&)> answerBox;
     std::function<void(HWND)> answerDialog;
+    std::function<UINT(const PopupMenuRecord&)> answerMenu;
     std::vector<MessageBoxRecord> boxes;
     std::vector<ModalDialogRecord> dialogs;
+    std::vector<PopupMenuRecord> menus;
     std::vector<std::string> help;
     int beeps = 0;
 };
@@ -53,6 +60,9 @@ Qt::Key QtKeyOf(int vk)
     if (vk >= '0' && vk <= '9') {
         return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
     }
+    if (vk >= 0x70 && vk <= 0x7B) {
+        return static_cast<Qt::Key>(Qt::Key_F1 + (vk - 0x70));
+    }
     switch (vk) {
     case VK_RETURN: return Qt::Key_Return;
     case VK_ESCAPE: return Qt::Key_Escape;
@@ -61,6 +71,7 @@ Qt::Key QtKeyOf(int vk)
     case VK_SHIFT: return Qt::Key_Shift;
     case VK_CONTROL: return Qt::Key_Control;
     case VK_MENU: return Qt::Key_Alt;
+    case VK_APPS: return Qt::Key_Menu;
     case 0x08: return Qt::Key_Backspace;
     case 0x21: return Qt::Key_PageUp;
     case 0x22: return Qt::Key_PageDown;
@@ -77,13 +88,15 @@ Qt::Key QtKeyOf(int vk)
 
 Qt::KeyboardModifiers Mods(bool alt) { return alt ? Qt::AltModifier : Qt::NoModifier; }
 
-// One act of the user: the Alt key is held (or not) while its input is handled
-// and while what it posted is delivered.
+// One act of the user: the Alt key (or Shift) is held, or not, while its input
+// is handled and while what it posted is delivered.
 class Act {
 public:
-    Act(TestDriver& driver, bool alt) : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
+    Act(TestDriver& driver, bool alt) : Act(driver, Mods(alt)) {}
+    Act(TestDriver& driver, Qt::KeyboardModifiers held)
+        : m_driver(driver), m_previous(g_state->hooks.modifiers.value_or(Qt::NoModifier))
     {
-        g_state->hooks.modifiers = Mods(alt);
+        g_state->hooks.modifiers = held;
     }
     ~Act()
     {
@@ -134,6 +147,14 @@ void ReturnFocusAfterPopup(HWND comboBox)
 }
 
 QPoint CentreOf(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+
+// What the X11 platform sends when the Menu key or the right button asks for a
+// context menu.
+void SendContextMenuEvent(QWidget* target, QContextMenuEvent::Reason reason, const QPoint& local)
+{
+    QContextMenuEvent event(reason, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &event);
+}
 
 void SendDoubleClick(QWidget* target, const QPoint& local, Qt::KeyboardModifiers mods)
 {
@@ -186,6 +207,12 @@ TestDriver::TestDriver()
             PressKey(VK_ESCAPE);
         }
     };
+    hooks.popupMenu = [](const PopupMenuRequest& r) -> UINT {
+        PopupMenuRecord record{r.owner, r.point, r.items};
+        g_state->menus.push_back(record);
+        auto answer = g_state->answerMenu;
+        return answer ? answer(record) : 0;
+    };
     hooks.help = [](const std::string& path) { g_state->help.push_back(path); };
     hooks.beep = [] { ++g_state->beeps; };
     SetHooks(&hooks);
@@ -193,6 +220,7 @@ TestDriver::TestDriver()
 
 TestDriver::~TestDriver()
 {
+    CloseHelpWindow();
     for (HWND h : LiveTopLevelHandles()) {
         DestroyHandle(h);
     }
@@ -307,7 +335,23 @@ void TestDriver::PressKey(int virtualKey, bool alt)
         return;
     }
     Act act(*this, alt);
-    QTest::keyClick(target, QtKeyOf(virtualKey), Mods(alt));
+    const QPointer<QWidget> still = target; // the menu's handling may end the window
+    if (virtualKey == VK_APPS) {
+        SendContextMenuEvent(target, QContextMenuEvent::Keyboard, CentreOf(target));
+    }
+    if (still != nullptr) {
+        QTest::keyClick(still, QtKeyOf(virtualKey), Mods(alt));
+    }
+}
+
+void TestDriver::PressShiftedKey(int virtualKey)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        return;
+    }
+    Act act(*this, Qt::KeyboardModifiers(Qt::ShiftModifier));
+    QTest::keyClick(target, QtKeyOf(virtualKey), Qt::ShiftModifier);
 }
 
 void TestDriver::Tab(bool shift)
@@ -343,6 +387,25 @@ void TestDriver::DoubleClick(HWND control, bool alt)
         const QPoint global = w->mapToGlobal(CentreOf(w));
         QWidget* target = HitTest(w, global);
         SendDoubleClick(target, target->mapFromGlobal(global), Mods(alt));
+    }
+}
+
+void TestDriver::RightClick(HWND control)
+{
+    QWidget* w = ClientOf(control);
+    if (w == nullptr) {
+        return;
+    }
+    Act act(*this, false);
+    const QPoint global = w->mapToGlobal(CentreOf(w));
+    QPointer<QWidget> target = HitTest(w, global);
+    const QPoint local = target->mapFromGlobal(global);
+    QTest::mousePress(target, Qt::RightButton, Qt::NoModifier, local);
+    if (target != nullptr) {
+        SendContextMenuEvent(target, QContextMenuEvent::Mouse, local);
+    }
+    if (target != nullptr) {
+        QTest::mouseRelease(target, Qt::RightButton, Qt::NoModifier, local);
     }
 }
 
@@ -627,6 +690,15 @@ void TestDriver::OnModalDialog(std::function<void(HWND dialog)> answer) { g_stat
 
 const std::vector<ModalDialogRecord>& TestDriver::ModalDialogs() const { return g_state->dialogs; }
 
+void TestDriver::OnPopupMenu(std::function<UINT(const PopupMenuRecord&)> answer)
+{
+    g_state->answerMenu = std::move(answer);
+}
+
+const std::vector<PopupMenuRecord>& TestDriver::PopupMenus() const { return g_state->menus; }
+
+void TestDriver::ClearPopupMenus() { g_state->menus.clear(); }
+
 int TestDriver::WaitCursorDepth() const { return AfxGetWaitCursorDepth(); }
 
 int TestDriver::MaxWaitCursorDepthSeen() const { return g_state->hooks.maxWaitCursorDepth; }
@@ -658,5 +730,68 @@ void TestDriver::FireTimer(HWND window, UINT_PTR id)
 std::size_t TestDriver::WindowRecords() const { return WindowRecordCount(); }
 
 const std::vector<std::string>& TestDriver::HelpRequests() const { return g_state->help; }
+
+namespace {
+
+// Each link of a document: its target and where its text begins.
+std::vector<std::pair<std::string, int>> LinksOf(const QTextDocument* document)
+{
+    std::vector<std::pair<std::string, int>> links;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().isAnchor() &&
+                !fragment.charFormat().anchorHref().isEmpty()) {
+                links.emplace_back(FromQString(fragment.charFormat().anchorHref()), fragment.position());
+            }
+        }
+    }
+    return links;
+}
+
+} // namespace
+
+HelpWindowView TestDriver::HelpWindow() const
+{
+    HelpWindowView view;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        view.windows += dynamic_cast<classlib::detail::HelpWindow*>(w) != nullptr ? 1 : 0;
+    }
+    const classlib::detail::HelpWindow* window = OpenHelpWindow();
+    if (window == nullptr) {
+        return view;
+    }
+    view.visible = window->isVisible();
+    view.active = window->isActiveWindow() && QApplication::focusWidget() == window;
+    view.title = FromQString(window->windowTitle());
+    view.file = FromQString(window->source().toLocalFile());
+    view.anchor = FromQString(window->source().fragment());
+    view.scrolled = window->verticalScrollBar()->value();
+    for (const auto& [target, position] : LinksOf(window->document())) {
+        view.links.push_back(target);
+    }
+    view.text = FromQString(window->toPlainText());
+    return view;
+}
+
+bool TestDriver::FollowHelpLink(const std::string& target)
+{
+    classlib::detail::HelpWindow* window = OpenHelpWindow();
+    if (window == nullptr) {
+        return false;
+    }
+    for (const auto& [href, position] : LinksOf(window->document())) {
+        if (href != target) {
+            continue;
+        }
+        QTextCursor cursor(window->document());
+        cursor.setPosition(position + 1); // inside the link's first character
+        const QRect at = window->cursorRect(cursor);
+        Act act(*this, false);
+        QTest::mouseClick(window->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(at.left() - 1, at.center().y()));
+        return true;
+    }
+    return false;
+}
 
 } // namespace classlib::testing

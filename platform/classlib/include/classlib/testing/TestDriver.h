@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/Types.h"
@@ -32,6 +33,25 @@ struct ModalDialogRecord {
     HWND owner = nullptr;
     UINT templateId = 0;
     std::string caption;
+};
+
+struct PopupMenuRecord {
+    HWND owner = nullptr;
+    POINT point; // on the screen
+    std::vector<std::pair<UINT, std::string>> items; // command id and text; a separator has id 0
+};
+
+// What the help window shows.
+struct HelpWindowView {
+    int windows = 0; // help windows open
+    bool visible = false;
+    bool active = false; // it has the keyboard
+    std::string title;
+    std::string file; // the manual shown
+    std::string anchor; // the link last followed inside it ("" at the beginning)
+    int scrolled = 0; // pixels scrolled down from the beginning
+    std::vector<std::string> links; // the targets of the links it shows, in order
+    std::string text; // its text, as read
 };
 
 struct TimerRecord {
@@ -71,11 +91,17 @@ public:
     // Input. `alt` holds the Alt key down during the act.
     void TypeText(HWND edit, const std::string& text); // keys into the focused edit (focuses it first)
     void SetEditText(HWND edit, const std::string& text); // replaces the text as typing would
-    void PressKey(int virtualKey, bool alt = false); // to the focused window
+    // To the focused window. The Menu key (VK_APPS) also asks for the focused
+    // window's context menu, as the X11 platform does.
+    void PressKey(int virtualKey, bool alt = false);
+    void PressShiftedKey(int virtualKey); // with Shift held (Shift+F10)
     void Tab(bool shift = false);
     void Click(HWND control, bool alt = false); // press and release at the centre
     void ClickAt(HWND window, POINT clientPoint, bool alt = false);
     void DoubleClick(HWND control, bool alt = false);
+    // The right button pressed and released at the centre; the press asks for
+    // the context menu of the window hit, as the X11 platform does.
+    void RightClick(HWND control);
     void PressButton(HWND button); // press without releasing
     void ReleaseButton(HWND button, bool inside = true); // inside=false: releases outside it
     void FocusControl(HWND control, bool alt = false); // as a click would give the focus
@@ -134,6 +160,13 @@ public:
     void OnModalDialog(std::function<void(HWND dialog)> answer);
     const std::vector<ModalDialogRecord>& ModalDialogs() const;
 
+    // Popup menus (TrackPopupMenu): each one is recorded and answered by the
+    // handler from inside its loop with the command chosen, 0 for none (default:
+    // none; a command the menu does not hold counts as none).
+    void OnPopupMenu(std::function<UINT(const PopupMenuRecord&)> answer);
+    const std::vector<PopupMenuRecord>& PopupMenus() const;
+    void ClearPopupMenus();
+
     // Wait cursor and timers. Timers tick only through FireTimer while a driver
     // runs, so that no test depends on time.
     int WaitCursorDepth() const;
@@ -146,8 +179,12 @@ public:
     // that could reach them is running).
     std::size_t WindowRecords() const;
 
-    // Help program and browser requests (recorded, never really opened).
+    // Help requests (the manual's file, or the first place looked for it), and
+    // the help window they open (offscreen, as a user would see it).
     const std::vector<std::string>& HelpRequests() const;
+    HelpWindowView HelpWindow() const;
+    // Clicks a link of the help window ("#alt"); false when it shows none such.
+    bool FollowHelpLink(const std::string& target);
 
     TestDriver(const TestDriver&) = delete;
     TestDriver& operator=(const TestDriver&) = delete;
