@@ -1,10 +1,11 @@
 #include "PrivateXServer.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace bench {
 
-PrivateXServer::PrivateXServer(const std::string& errorPath)
+PrivateXServer::PrivateXServer(const std::string& errorPath) : m_errorPath(errorPath)
 {
     // -displayfd 1: the server takes the first free display and writes its
     // number to the pipe once it accepts connections.
@@ -17,6 +18,13 @@ PrivateXServer::PrivateXServer(const std::string& errorPath)
     if (number && !number->empty()) {
         m_display = ":" + *number;
     }
+}
+
+PrivateXServer::~PrivateXServer()
+{
+    m_server.Terminate();
+    m_server.Wait();
+    std::remove(m_errorPath.c_str());
 }
 
 } // namespace bench
