@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr int kLightGrey = 6;
-constexpr int kTeal = 8;
+using namespace PanelColors;
 
 // What assistive technologies are told about the controls without a label.
 constexpr const char* kMakerLogoDescription = "Corvane Instruments logo";

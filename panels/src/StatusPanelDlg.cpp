@@ -13,11 +13,7 @@
 
 namespace {
 
-constexpr int kWhite = 0;
-constexpr int kBlack = 1;
-constexpr int kShadow = 2;
-constexpr int kHighlight = 3;
-constexpr int kLightGrey = 6;
+using namespace PanelColors;
 
 constexpr int kErrorTextSize = 256;
 constexpr int kPhaseLockTextSize = 64; // the instrument needs at least 16

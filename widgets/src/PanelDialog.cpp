@@ -14,13 +14,7 @@ namespace {
 
 constexpr int kUserWaveformNameLength = 12;
 
-// Panel colours by index (GetPanelColor).
-constexpr int kWhite = 0;
-constexpr int kBlack = 1;
-constexpr int kShadow = 2;
-constexpr int kHighlight = 3;
-constexpr int kGrey = 5;
-constexpr int kTeal = 8;
+using namespace PanelColors;
 
 } // namespace
 

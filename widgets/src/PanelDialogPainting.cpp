@@ -5,12 +5,6 @@
 #include "widgets/PanelColor.h"
 #include "widgets/PanelDialog.h"
 
-namespace {
-
-constexpr int kDarkGrey = 4; // GetPanelColor
-
-} // namespace
-
 HBRUSH CPanelDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (pWnd != nullptr) {
@@ -32,5 +26,5 @@ void CPanelDialog::OnPaint()
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    dc.FillSolidRect(&client, GetPanelColor(kDarkGrey));
+    dc.FillSolidRect(&client, GetPanelColor(PanelColors::kDarkGrey));
 }

@@ -5,6 +5,11 @@
 
 #include "classlib/Types.h"
 
+// The indices GetPanelColor takes, by name.
+namespace PanelColors {
+enum : int { kWhite, kBlack, kShadow, kHighlight, kDarkGrey, kGrey, kLightGrey, kFace, kTeal };
+} // namespace PanelColors
+
 // System colours are read at each call; an index outside 0..8 gives white.
 COLORREF GetPanelColor(int index);
 
