@@ -74,9 +74,10 @@ bench: build
 # and live with faults behind GPIB-VXI and over a socket), from SOAK_SEED; prints
 # what each run survived.
 SOAK_EVENTS ?= 20000
-# The offscreen platform's notices are left out of what it prints on stderr.
+# The offscreen platform's notices, and the test driver's notes on input refused while
+# a box has the window disabled, are left out of what it prints on stderr.
 soak: build-asan
 	@SOAK_EVENTS=$(SOAK_EVENTS) $(if $(SOAK_SEED),SOAK_SEED=$(SOAK_SEED)) LD_LIBRARY_PATH=$(ASAN_BUILD)/simvisa \
 	    ASAN_OPTIONS=detect_leaks=0 $(ASAN_BUILD)/bin/soak_tests 2> $(ASAN_BUILD)/soak.stderr; status=$$?; \
-	    grep -v -e '^This plugin does not support' -e '^QStandardPaths:' $(ASAN_BUILD)/soak.stderr >&2; \
+	    grep -v -e '^This plugin does not support' -e '^QStandardPaths:' -e 'event "*[A-Za-z]*"* *not accepted by receiving widget' $(ASAN_BUILD)/soak.stderr >&2; \
 	    exit $$status
