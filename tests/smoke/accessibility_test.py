@@ -12,7 +12,11 @@ checked in state 1 with their caption as description and a press action,
 read-outs named by their label with their text as value and a change event,
 the lamp "Active" on (live) or off, the pictures as images named after what
 they show, spin arrows with increase and decrease actions that step and commit
-one value. Last the About box, then System, Exit.
+one value. Last the About box, then System, Exit, both through their menu
+items' actions: with an assistive technology listening, Qt's bridge holds every
+key until the accessibility registry has seen it, and an Alt+H that arrives
+while the program is busy then opens no menu (a bare Qt window does the same),
+so no key is typed here; the keyboard test types them, with no bridge between.
 
 Every wait pumps the AT-SPI event loop against a deadline; nothing waits a
 fixed time. Needs the Debian packages python3-pyatspi, at-spi2-core and dbus
@@ -104,6 +108,7 @@ class Reader:
         import pyatspi
         from gi.repository import GLib
         self.pyatspi, self.glib, self.timeout = pyatspi, GLib, timeout
+        self.accessibility_bus = None
         self.events = []
         for kind in ("object:text-changed", "object:property-change:accessible-description",
                      "object:state-changed:checked"):
@@ -182,12 +187,32 @@ class Reader:
             return []
         return [a.getName(i) for i in range(a.nActions)]
 
-    def act(self, acc, name):
-        a = acc.queryAction()
-        names = [a.getName(i) for i in range(a.nActions)]
+    def action_index(self, acc, name):
+        names = self.actions(acc)
         if name not in names:
             raise SmokeFailure("%s %r offers no %s action (it offers %s)" % (acc.getRoleName(), acc.name, name, names))
-        a.doAction(names.index(name))
+        return names.index(name)
+
+    def act(self, acc, name):
+        acc.queryAction().doAction(self.action_index(acc, name))
+
+    def act_without_waiting(self, acc, name):
+        """The action, sent with no reply awaited: the toolkit answers it only once the
+        action has returned, so one that opens a modal box answers when the box has
+        closed, and one that ends the program never does."""
+        from gi.repository import Gio
+        index = self.action_index(acc, name)
+        if self.accessibility_bus is None:
+            session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+            address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                        self.glib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)[0]
+            self.accessibility_bus = Gio.DBusConnection.new_for_address_sync(
+                address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        # No callback: the call goes out flagged as expecting no reply.
+        self.accessibility_bus.call(acc.app.bus_name, acc.path,
+                                    "org.a11y.atspi.Action", "DoAction", self.glib.Variant("(i)", (index,)), None,
+                                    Gio.DBusCallFlags.NONE, -1, None, None, None)
 
     def refreshed(self, acc):
         acc.clear_cache()
@@ -360,9 +385,8 @@ def check_status_panel(reader, app, program):
     log("  pressed Phase Lock: %r; Read Error Queue: %r %r, each announced" % (phase, number, message))
 
 
-def check_about_box(reader, app, x, program):
-    x.focus(int(x.visible_windows(MAIN_TITLE)[0]))
-    x.keys("alt+h", "a")
+def check_about_box(reader, app, program):
+    reader.act_without_waiting(reader.find(reader.windows(app, MAIN_TITLE)[0], "menu item", "About..."), "Press")
     box = reader.wait_for(lambda: next(iter(reader.windows(app, "About Corvane R7320 SFP")), None),
                           "the About box", program)
     icon = reader.find(box, "image", "Corvane R7320 SFP icon")
@@ -401,7 +425,7 @@ def check_select_instrument(reader, app, program):
     reader.wait_for(lambda: not reader.windows(app, "Select Instrument"), "the dialog to close", program)
 
 
-def read_the_program(args, live, visa_log, reader, x, program):
+def read_the_program(args, live, visa_log, reader, program):
     app = reader.wait_for(reader.application, "the program on the accessibility bus", program)
     if live:
         check_select_instrument(reader, app, program)
@@ -411,8 +435,8 @@ def read_the_program(args, live, visa_log, reader, x, program):
     for menu_item, title, controls in PANELS:
         check_panel(reader, app, menu_item, title, controls, program, live, visa_log)
     check_status_panel(reader, app, program)
-    check_about_box(reader, app, x, program)
-    x.keys("alt+s", "x")
+    check_about_box(reader, app, program)
+    reader.act_without_waiting(reader.find(reader.windows(app, MAIN_TITLE)[0], "menu item", "Exit"), "Press")
     try:
         code = program.process.wait(args.timeout)
     except subprocess.TimeoutExpired:
@@ -446,7 +470,7 @@ def main():
 
         def read(server, x, program):
             reader = Reader(args.timeout)
-            read_the_program(args, live, environment.get("SIMVISA_LOG"), reader, x, program)
+            read_the_program(args, live, environment.get("SIMVISA_LOG"), reader, program)
 
         return run_on_private_display(args, environment, read,
                                       services=lambda server: Bus(server.display, files, args.timeout))
