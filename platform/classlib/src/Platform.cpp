@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace classlib::detail {
@@ -74,20 +75,19 @@ void LoadFonts()
 
 // The offscreen platform for tests: one 1024 x 768 screen at 96 dpi, window
 // frames off, window-system events delivered synchronously (activation and
-// focus take effect at once).
-QByteArray TestPlatformArgument()
+// focus take effect at once). The platform reads the file while the application
+// starts; the caller drops it then, so no test process leaves it behind.
+std::unique_ptr<QTemporaryFile> WriteTestPlatformConfig()
 {
-    static QTemporaryFile config(QDir::tempPath() + "/classlib-offscreen-XXXXXX.json");
-    if (!config.isOpen()) {
-        config.setAutoRemove(true);
-        if (config.open()) {
-            config.write(R"({"windowFrameMargins": false, "synchronousWindowSystemEvents": true,
+    auto config = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/classlib-offscreen-XXXXXX.json");
+    if (!config->open()) {
+        return nullptr;
+    }
+    config->write(R"({"windowFrameMargins": false, "synchronousWindowSystemEvents": true,
 "screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1024, "height": 768,
 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-            config.flush();
-        }
-    }
-    return "offscreen:configfile=" + config.fileName().toLocal8Bit();
+    config->flush();
+    return config;
 }
 
 } // namespace
@@ -114,11 +114,15 @@ void EnsureApplication(int argc, char** argv, bool forTests)
     if (s_storage.empty()) {
         s_storage.emplace_back("classlib");
     }
+    std::unique_ptr<QTemporaryFile> platformConfig;
     if (forTests) {
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (platform.isEmpty() || platform.startsWith("offscreen")) {
+            platformConfig = WriteTestPlatformConfig();
             s_storage.emplace_back("-platform");
-            s_storage.emplace_back(TestPlatformArgument());
+            s_storage.emplace_back(platformConfig != nullptr
+                                       ? "offscreen:configfile=" + platformConfig->fileName().toLocal8Bit()
+                                       : QByteArray("offscreen"));
         }
     }
     s_argv.clear();
@@ -128,6 +132,7 @@ void EnsureApplication(int argc, char** argv, bool forTests)
     s_argv.push_back(nullptr);
     s_argc = static_cast<int>(s_storage.size());
     auto* app = new QApplication(s_argc, s_argv.data());
+    platformConfig.reset();
     app->setStyle(QStyleFactory::create("Fusion"));
     app->setQuitOnLastWindowClosed(false);
     LoadFonts();
