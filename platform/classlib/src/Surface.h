@@ -19,7 +19,6 @@ class Surface {
 public:
     // Whether anything ever drew into it (Resize made it).
     bool Exists() const { return m_exists; }
-    QSize Size() const { return m_size; }
     QRect Bounds() const { return QRect(QPoint(0, 0), m_size); }
     // Makes it exist at `size`; what was drawn stays where it lies inside.
     void Resize(QSize size);
