@@ -60,11 +60,11 @@ QString ShownText::attributes(int offset, int* startOffset, int* endOffset) cons
     return {};
 }
 
-QString ShownText::Shown() const { return IsAlive(m_shownBy) ? ToQString(Rec(m_shownBy)->accessibleValue) : QString(); }
+QString ShownText::Shown() const { return IsAlive(m_hwnd) ? ToQString(Rec(m_hwnd)->accessibleValue) : QString(); }
 
 // ---------------------------------------------------------------- drawn windows
 
-DrawnWindowAccessible::DrawnWindowAccessible(QWidget* w, HWND h) : QAccessibleWidget(w), ShownText(h), m_hwnd(h) {}
+DrawnWindowAccessible::DrawnWindowAccessible(QWidget* w, HWND h) : QAccessibleWidget(w), ShownText(h) {}
 
 void* DrawnWindowAccessible::interface_cast(QAccessible::InterfaceType type)
 {

@@ -19,7 +19,7 @@ using AccessibleRelations = QList<QPair<QAccessibleInterface*, QAccessible::Rela
 // caret or selections.
 class ShownText : public QAccessibleTextInterface {
 public:
-    explicit ShownText(HWND h) : m_shownBy(h) {}
+    explicit ShownText(HWND h) : m_hwnd(h) {}
 
     void selection(int, int* startOffset, int* endOffset) const override;
     int selectionCount() const override { return 0; }
@@ -38,8 +38,7 @@ public:
 protected:
     QString Shown() const;
 
-private:
-    HWND m_shownBy;
+    HWND m_hwnd; // the window whose value is shown
 };
 
 // Statics and owner-drawn buttons. The role follows the window class and the
@@ -64,7 +63,6 @@ public:
 
 private:
     bool IsPressable() const;
-    HWND m_hwnd;
 };
 
 // A drop-down list named by its label (Qt's own names it by its selection on
