@@ -157,6 +157,8 @@ TEST_F(DispatchTest, WhileAMessageBoxIsUpItsOwnerTakesNoInputButTimerTicksAndPos
 
 // A close asked for from inside a modal loop waits until the handler that ran
 // the loop has returned, also when that handler opens a second box right after.
+// Every message box runs `inside`; a row sets up the Apply handler and any other
+// loop that runs it.
 struct DeferredCloseCase {
     const char* name;
     std::function<void(CLogPanel&, classlib::testing::TestDriver&, std::function<void()> inside)> run;
@@ -170,12 +172,17 @@ TEST_P(DeferredCloseTest, IsCarriedOutOnceTheHandlerHasReturned)
 {
     const HWND frame = m_frame->m_hWnd;
     int insideLoops = 0;
-    GetParam().run(*m_panel, m_driver, [&] {
+    const std::function<void()> inside = [&] {
         if (++insideLoops == 1) {
             m_driver.CloseWindow(frame);
         }
         m_log.push_back(std::string("inside, frame ") + (m_driver.IsVisible(frame) ? "shown" : "gone"));
+    };
+    m_driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
+        inside();
+        return IDOK;
     });
+    GetParam().run(*m_panel, m_driver, inside);
     const size_t mark = Mark();
     m_driver.Click(Item(kApply));
     m_frame = nullptr; // it deleted itself
@@ -187,24 +194,16 @@ TEST_P(DeferredCloseTest, IsCarriedOutOnceTheHandlerHasReturned)
 
 INSTANTIATE_TEST_SUITE_P(
     ModalLoops, DeferredCloseTest,
-    ::testing::Values(
-        DeferredCloseCase{"TwoBoxesInARow",
+    ::testing::Values(DeferredCloseCase{"TwoBoxesInARow",
+                                        [](CLogPanel& panel, classlib::testing::TestDriver&, std::function<void()>) {
+                                            panel.m_onApply = [&panel] {
+                                                panel.MessageBox("first", nullptr, MB_OK);
+                                                panel.MessageBox("second", nullptr, MB_OK);
+                                            };
+                                        }},
+                      DeferredCloseCase{
+                          "ABoxFromAModalDialog",
                           [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
-                              driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
-                                  inside();
-                                  return IDOK;
-                              });
-                              panel.m_onApply = [&panel] {
-                                  panel.MessageBox("first", nullptr, MB_OK);
-                                  panel.MessageBox("second", nullptr, MB_OK);
-                              };
-                          }},
-        DeferredCloseCase{"ABoxFromAModalDialog",
-                          [](CLogPanel& panel, classlib::testing::TestDriver& driver, std::function<void()> inside) {
-                              driver.OnMessageBox([inside](const classlib::testing::MessageBoxRecord&) {
-                                  inside();
-                                  return IDOK;
-                              });
                               driver.OnModalDialog([inside, &driver](HWND dialog) {
                                   inside();
                                   CWnd::FromHandle(dialog)->MessageBox("from the dialog", nullptr, MB_OK);
