@@ -1119,11 +1119,9 @@ TEST_F(DriverSocketTest, AStaleLineIsNotTakenForTheStatusByte)
 
 // A lost connection stops the exchange with its own status; a discard that fails
 // otherwise leaves the exchange to meet the trouble itself.
-TEST_F(DriverInitTest, DiscardPassesOnlyALostConnection)
+TEST_F(DriverSessionTest, DiscardPassesOnlyALostConnection)
 {
-    ViSession vi = VI_NULL;
-    ASSERT_EQ(api.init(kSocketResource, VI_FALSE, VI_FALSE, &vi), VI_SUCCESS);
-    Fake().ClearLog();
+    Open(kSocketResource);
     Fake().FailNext("viFlush", VI_ERROR_CONN_LOST);
     EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_ERROR_CONN_LOST);
     EXPECT_THAT(Fake().Log(), ElementsAre(kDiscard));
@@ -1132,7 +1130,6 @@ TEST_F(DriverInitTest, DiscardPassesOnlyALostConnection)
     Fake().PushReply("1000\n");
     EXPECT_EQ(api.cmdReal64_Q(vi, "FREQ?", &g_real), VI_SUCCESS);
     EXPECT_EQ(g_real, 1000.0);
-    EXPECT_EQ(api.close(vi), VI_SUCCESS);
 }
 
 // ---------------------------------------------------------------- sessions and arguments

@@ -332,9 +332,7 @@ TEST_F(SimVisaTest, StatusByteTriggerAndClear)
 
 TEST_F(SimVisaTest, LogLinesExactly)
 {
-    const std::string log = TestFile(".log");
-    std::remove(log.c_str());
-    setenv("SIMVISA_LOG", log.c_str(), 1);
+    const std::string log = StartLog();
     ASSERT_EQ(OpenWith(kResources), VI_SUCCESS);
     const ViSession session = OpenResource("GPIB-VXI0::24::INSTR");
     Query(session, "*IDN?");

@@ -43,9 +43,10 @@ private:
     // Runs the operation on a session of the table, under the lock.
     template <typename Operation>
     ViStatus OnSession(ViSession vi, Operation operation);
-    // Writes the query, reads the reply and hands it, terminator removed, to the
-    // parser, which stores the result and returns the call's status; then the error
-    // check, when the session asks for it and bDetectErrors allows it.
+    // Writes the query and reads the reply; then the error check, when the session
+    // asks for it and bDetectErrors allows it; once that has passed, hands the reply,
+    // terminator removed, to the parser, which stores the result and returns the
+    // call's status (CCheckedExchange::Query).
     template <typename Parser>
     ViStatus QueryValue(ViSession vi, std::string_view query, bool bDetectErrors, Parser parser);
     // Sends the command, then the error check when the session asks for it.
