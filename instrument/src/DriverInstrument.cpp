@@ -21,7 +21,7 @@ constexpr short kPhaseUnlockedBit = 0x40;
 } // namespace
 
 CDriverInstrument::CDriverInstrument(ViSession session, HMODULE library, InstrumentAddress address)
-    : m_hLibrary(library), m_address(std::move(address))
+    : m_address(std::move(address))
 {
     m_bLive = 1;
     m_nSession = session;
