@@ -21,7 +21,7 @@ constexpr short kPhaseUnlockedBit = 0x40;
 } // namespace
 
 CDriverInstrument::CDriverInstrument(ViSession session, HMODULE library, InstrumentAddress address)
-    : m_hLibrary(library), m_address(std::move(address))
+    : m_address(std::move(address))
 {
     m_bLive = 1;
     m_nSession = session;
@@ -123,14 +123,11 @@ std::string_view CDriverInstrument::QueryText(const char* query, char* reply)
 
 void CDriverInstrument::Reset()
 {
-    ClaimDriver();
-    DeviceClear(); // also clears the busy flag
-    ApplyDefaults();
-    m_nLastStatus = m_entryPoints.reset(m_nSession);
-    if (m_nBusy == 1)
-        m_nBusy = 0;
-    if (m_nLastStatus < 0)
-        AfxThrowUserException();
+    Guarded([&] {
+        DeviceClear(); // also clears the busy flag
+        ApplyDefaults();
+        return m_entryPoints.reset(m_nSession);
+    });
 }
 
 void CDriverInstrument::SyncAll()

@@ -1,6 +1,7 @@
 // Finding the VISA library: the first name that loads and exports every function,
 // or the one library R7320SFP_VISA names.
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,22 +52,16 @@ TEST(VisaLibrary, OnlyIncompleteLibrariesMeanNoVisa)
 // Sets R7320SFP_VISA for one test (null: unset) and puts back what was there.
 class ChosenVisa : public ::testing::Test {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
-        if (m_bHadValue)
-            setenv(VISA_LIBRARY_VARIABLE, m_strSaved.c_str(), 1);
-        else
-            unsetenv(VISA_LIBRARY_VARIABLE);
+        if (const char* old = std::getenv(VISA_LIBRARY_VARIABLE))
+            m_saved = old;
     }
 
-    void Choose(const char* value)
+    void TearDown() override { Choose(m_saved ? m_saved->c_str() : nullptr); }
+
+    static void Choose(const char* value)
     {
-        if (!m_bSaved) {
-            const char* old = std::getenv(VISA_LIBRARY_VARIABLE);
-            m_bHadValue = old != nullptr;
-            m_strSaved = old != nullptr ? old : "";
-            m_bSaved = true;
-        }
         if (value != nullptr)
             setenv(VISA_LIBRARY_VARIABLE, value, 1);
         else
@@ -74,9 +69,7 @@ protected:
     }
 
 private:
-    bool m_bSaved = false;
-    bool m_bHadValue = false;
-    std::string m_strSaved;
+    std::optional<std::string> m_saved; // nothing: it was unset
 };
 
 TEST_F(ChosenVisa, UnsetOrEmptyKeepsTheUsualNames)

@@ -153,7 +153,6 @@ private:
     void SetSetting(const KeywordSetting& row, short code);
     short GetSetting(const KeywordSetting& row, short fromInstrument);
 
-    HMODULE m_hLibrary = nullptr;
     DriverEntryPoints m_entryPoints;
     int m_nLastStatus = 0;
     InstrumentAddress m_address;
