@@ -42,7 +42,6 @@ public:
 
     int deviceClears = 0;
     int errorQueries = 0;
-    int otherCalls = 0;
 
     void DeviceClear() override { ++deviceClears; }
     void ErrorQuery(int* code, char* text) override
@@ -70,8 +69,6 @@ public:
         }
     }
     int GetLastStatus() override { return m_nStatus; }
-    void SyncAll() override { ++otherCalls; }
-    void Reset() override { ++otherCalls; }
 
 private:
     int m_nStatus = 0;

@@ -114,22 +114,9 @@ TEST_F(ToggleButtonTest, FocusDrawsADottedMarkInsideTheEdgeAndLosingItRestoresTh
     m_driver.FocusControl(Control(kEditId)); // the dialog gave the toggle, its first tab stop, the focus
     const std::vector<COLORREF> unfocused = CaptionPixels(kToggleId);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const COLORREF inverted = RGB(255 - GetRValue(face), 255 - GetGValue(face), 255 - GetBValue(face));
 
     m_driver.FocusControl(button);
-    const int left = 4;
-    const int top = 4;
-    const int right = client.right - 5;
-    const int bottom = client.bottom - 5;
-    for (int x = left; x <= right; ++x) {
-        const COLORREF expected = (x + top) % 2 == 0 ? inverted : face;
-        EXPECT_EQ(m_driver.PixelAt(button, x, top), expected) << x;
-        EXPECT_EQ(m_driver.PixelAt(button, x, bottom), (x + bottom) % 2 == 0 ? inverted : face) << x;
-    }
-    for (int y = top; y <= bottom; ++y) {
-        EXPECT_EQ(m_driver.PixelAt(button, left, y), (left + y) % 2 == 0 ? inverted : face) << y;
-        EXPECT_EQ(m_driver.PixelAt(button, right, y), (right + y) % 2 == 0 ? inverted : face) << y;
-    }
+    ExpectDottedMark(kToggleId, CRect(4, 4, client.right - 4, client.bottom - 4), face);
     EXPECT_EQ(m_driver.PixelAt(button, 3, client.bottom / 2), face); // the face between edge and mark
     EXPECT_EQ(CurrentLook(), Look::Raised);
 

@@ -352,20 +352,8 @@ TEST_F(PaintedControlTest, AFocusedReadoutShowsADottedMarkThatItsTextKeeps)
     std::vector<COLORREF> unfocused;
     for (int x = 0; x < client.right; ++x)
         unfocused.push_back(Pixel(kReadoutId, x, 3));
-    const COLORREF inverted = RGB(0, 0, 0); // white inverted
-    const int left = 3;
-    const int top = 3;
-    const int right = client.right - 4;
-    const int bottom = client.bottom - 4;
     auto expectMark = [&](const char* when) {
-        for (int x = left; x <= right; ++x) {
-            EXPECT_EQ(Pixel(kReadoutId, x, top), (x + top) % 2 == 0 ? inverted : kWhite) << when << " " << x;
-            EXPECT_EQ(Pixel(kReadoutId, x, bottom), (x + bottom) % 2 == 0 ? inverted : kWhite) << when << " " << x;
-        }
-        for (int y = top; y <= bottom; ++y) {
-            EXPECT_EQ(Pixel(kReadoutId, left, y), (left + y) % 2 == 0 ? inverted : kWhite) << when << " " << y;
-            EXPECT_EQ(Pixel(kReadoutId, right, y), (right + y) % 2 == 0 ? inverted : kWhite) << when << " " << y;
-        }
+        ExpectDottedMark(kReadoutId, CRect(3, 3, client.right - 3, client.bottom - 3), kWhite, when);
         EXPECT_EQ(Pixel(kReadoutId, 2, client.Height() / 2), kWhite) << when; // the box between edge and mark
         EXPECT_EQ(Pixel(kReadoutId, 1, client.Height() / 2), Shadow()) << when;
     };
