@@ -34,8 +34,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from smoke_test import (BOX_TITLE, MAIN_TITLE, SmokeFailure, die_with_parent, log,  # noqa: E402
-                        run_on_private_display)
+from smoke_test import (BOX_TITLE, MAIN_TITLE, SmokeFailure, die_with_parent,  # noqa: E402
+                        expect_exit_code_0, log, run_on_private_display)
 
 POLL_MS = 50
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "dbus-daemon": "dbus", "dbus-send": "dbus",
@@ -437,12 +437,7 @@ def read_the_program(args, live, visa_log, reader, program):
     check_status_panel(reader, app, program)
     check_about_box(reader, app, program)
     reader.act_without_waiting(reader.find(reader.windows(app, MAIN_TITLE)[0], "menu item", "Exit"), "Press")
-    try:
-        code = program.process.wait(args.timeout)
-    except subprocess.TimeoutExpired:
-        raise SmokeFailure("System, Exit did not end the program")
-    expect(code == 0, "System, Exit ended the program with code %d" % code)
-    log("System, Exit: code 0")
+    expect_exit_code_0(program, args.timeout)
 
 
 def main():

@@ -19,7 +19,6 @@ Standard library only.
 
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -205,14 +204,7 @@ def main():
             x.focus(window)
             for panel in PANELS:
                 drive_panel(x, program, log_path, panel, args.timeout)
-            x.keys("alt+s", "x")
-            try:
-                code = program.process.wait(args.timeout)
-            except subprocess.TimeoutExpired:
-                raise smoke.SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
-            if code != 0:
-                raise smoke.SmokeFailure("System, Exit ended the program with code %d" % code)
-            smoke.log("System, Exit: code 0")
+            smoke.exit_through_menu(x, program, args.timeout)
 
         return smoke.run_on_private_display(args, {"SIMVISA_LOG": log_path}, body)
 

@@ -388,6 +388,23 @@ def run_on_private_display(args, visa_env, body, services=None):
             server.stop()
 
 
+def expect_exit_code_0(program, timeout):
+    """After System, Exit was chosen: the program must end within `timeout` s with code 0."""
+    try:
+        code = program.process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise SmokeFailure("System, Exit did not end the program within %g s" % timeout)
+    if code != 0:
+        raise SmokeFailure("System, Exit ended the program with code %d" % code)
+    log("System, Exit: code 0")
+
+
+def exit_through_menu(x, program, timeout):
+    """System, Exit by its mnemonics; the program must end with code 0."""
+    x.keys("alt+s", "x")
+    expect_exit_code_0(program, timeout)
+
+
 def choose_every_panel(args, live, pictures, x, program):
     """Every Panels item by key presses, each showing its picture; then System, Exit."""
     window = start_up(x, program, live, args.timeout)
@@ -409,14 +426,7 @@ def choose_every_panel(args, live, pictures, x, program):
         if size[1] - pictures[name][1] != menu_bar:
             raise SmokeFailure("the menu bar is %d pixels high over %s" % (size[1] - pictures[name][1], name))
 
-    x.keys("alt+s", "x")
-    try:
-        code = program.process.wait(args.timeout)
-    except subprocess.TimeoutExpired:
-        raise SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
-    if code != 0:
-        raise SmokeFailure("System, Exit ended the program with code %d" % code)
-    log("System, Exit: code 0")
+    exit_through_menu(x, program, args.timeout)
 
 
 def lose_display(args, in_box, pictures, visa_log, server, x, program):
