@@ -133,3 +133,7 @@ std::vector<std::string> LiveProgramFixture::BoxTexts() const
         texts.push_back(box.text);
     return texts;
 }
+
+std::string Sent(const std::string& message, const std::string& resource) { return resource + " > " + message; }
+
+std::string Read(const std::string& reply, const std::string& resource) { return resource + " < " + reply; }

@@ -66,4 +66,11 @@ public:
 // optional JSON list of faults.
 std::string R7320Resource(const std::string& resource, int slot, const std::string& faults = "");
 
+using Lines = std::vector<std::string>;
+
+// Lines of the stand-in's log: a message written to `resource`, and a reply (or
+// a marker such as "[stb 0]") read from it.
+std::string Sent(const std::string& message, const std::string& resource = kLiveResource);
+std::string Read(const std::string& reply, const std::string& resource = kLiveResource);
+
 #endif
