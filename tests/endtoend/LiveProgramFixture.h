@@ -23,7 +23,6 @@ protected:
     // configuration is written by Configure; without it the stand-in's default
     // R7320 serves).
     void SetUp() override;
-    void TearDown() override;
 
 public:
     // Writes the stand-in's configuration: the given resource entries (JSON objects).
@@ -55,8 +54,15 @@ public:
     std::vector<std::string> LogSinceMark() const;
     std::vector<std::string> BoxTexts() const;
 
-    std::string m_configPath;
-    std::string m_logPath;
+    // The stand-in's files, removed when the fixture goes: after the program,
+    // whose session is closed (and the close logged) as it is destroyed.
+    struct StandInFiles {
+        std::string configPath;
+        std::string logPath;
+        ~StandInFiles();
+    };
+
+    StandInFiles m_files;
     std::size_t m_logMark = 0;
     classlib::testing::TestDriver driver;
     CSfpApp app;
