@@ -57,9 +57,11 @@ class SmokeFailure(Exception):
     pass
 
 
-def have_tools():
-    """True when the X tools are installed; else says how to install them."""
-    missing = sorted(package for tool, package in TOOLS.items() if shutil.which(tool) is None)
+def have_tools(tools=TOOLS, missing_packages=()):
+    """True when the `tools` (name or path: package) are installed and no package
+    is named missing; else says how to install them."""
+    missing = sorted({package for tool, package in tools.items() if shutil.which(tool) is None}
+                     | set(missing_packages))
     if missing:
         log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
     return not missing
