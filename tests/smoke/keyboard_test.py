@@ -138,10 +138,6 @@ PANELS = [
 ]
 
 
-class KeyboardFailure(smoke.SmokeFailure):
-    pass
-
-
 def sent_lines(log_path):
     """The messages written to the instrument so far and its serial polls, as the
     stand-in logged them ("> FREQ?", "< [stb 0]"); replies are left out."""
@@ -177,13 +173,13 @@ def drive_panel(x, program, log_path, panel, timeout):
 
         def exchanged():
             if not program.running():
-                raise KeyboardFailure("the program ended with code %d" % program.process.returncode)
+                raise smoke.SmokeFailure("the program ended with code %d" % program.process.returncode)
             return sent_lines(log_path)[mark:] == expected
 
         try:
             smoke.wait_for(exchanged, timeout, what)
-        except smoke.SmokeFailure:
-            raise KeyboardFailure("%s: the instrument got %s, not %s" % (what, sent_lines(log_path)[mark:], expected))
+        except smoke.TimedOut:
+            raise smoke.SmokeFailure("%s: the instrument got %s, not %s" % (what, sent_lines(log_path)[mark:], expected))
         smoke.log("%s: %s" % (what, sent_lines(log_path)[mark:]))
         mark = len(sent_lines(log_path))
 

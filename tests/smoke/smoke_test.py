@@ -57,6 +57,10 @@ class SmokeFailure(Exception):
     pass
 
 
+class TimedOut(SmokeFailure):
+    """A wait's deadline passed; any other failure inside the wait is not this."""
+
+
 def have_tools(tools=TOOLS, missing_packages=()):
     """True when the `tools` (name or path: package) are installed and no package
     is named missing; else says how to install them."""
@@ -89,7 +93,7 @@ def wait_for(condition, timeout, what):
         if result:
             return result
         if time.monotonic() > deadline:
-            raise SmokeFailure("timed out after %g s waiting for %s" % (timeout, what))
+            raise TimedOut("timed out after %g s waiting for %s" % (timeout, what))
         time.sleep(POLL_INTERVAL)
 
 
@@ -332,7 +336,7 @@ def check_panel(x, program, window, picture, timeout):
 
     try:
         wait_for(shows_picture, timeout, "the panel to show")
-    except SmokeFailure:
+    except TimedOut:
         raise SmokeFailure("the window (%s) does not show the %dx%d picture below its menu bar (%s pixels differ)"
                            % ("x".join(map(str, last.get("size") or ())), width, height,
                               last.get("differences", "all")))
