@@ -11,19 +11,12 @@
 
 #include "LiveProgramFixture.h"
 #include "classlib/CWnd.h"
-#include "instrument/DriverInstrument.h"
 #include "resources/ResourceIds.h"
 
 namespace {
 
-const std::string kResource = "GPIB-VXI0::24::INSTR";
+const std::string kResource = kLiveResource;
 const std::string kTriggerIgnored = "Instrument reports error: -211  Trigger ignored";
-
-std::string Sent(const std::string& message) { return kResource + " > " + message; }
-
-std::string Read(const std::string& reply) { return kResource + " < " + reply; }
-
-using Lines = std::vector<std::string>;
 
 // The trigger, the error bit, the device clear and the queue read until empty.
 const Lines kTriggerReport = {
@@ -35,9 +28,7 @@ public:
     // Live on the Burst panel, trigger source Immediate (the instrument's default).
     void StartOnBurstPanel()
     {
-        Configure({R7320Resource(kResource, 3)});
-        ASSERT_TRUE(Start());
-        ASSERT_NE(dynamic_cast<CDriverInstrument*>(app.m_pInstrument), nullptr) << "not live";
+        ASSERT_NO_FATAL_FAILURE(StartLive());
         driver.ChooseMenu(ID_PANELS_BURST);
         ASSERT_NE(BurstPanel(), nullptr);
     }

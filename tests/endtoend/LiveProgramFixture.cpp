@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "classlib/CWnd.h"
 #include "instrument/DriverInstrument.h"
@@ -38,23 +41,26 @@ void LiveProgramFixture::SetUp()
     std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     for (char& c : name)
         c = c == '/' ? '_' : c;
-    const std::string base = ::testing::TempDir() + "endtoend_" + name;
-    m_configPath = base + ".json";
-    m_logPath = base + ".log";
-    std::remove(m_logPath.c_str());
-    setenv("SIMVISA_LOG", m_logPath.c_str(), 1);
-    setenv("SIMVISA_CONFIG", m_configPath.c_str(), 1);
+    // The process id too: builds of other trees run the same tests at the same time.
+    const std::string base = ::testing::TempDir() + "endtoend_" + name + "_" + std::to_string(getpid());
+    m_files.configPath = base + ".json";
+    m_files.logPath = base + ".log";
+    std::remove(m_files.logPath.c_str());
+    setenv("SIMVISA_LOG", m_files.logPath.c_str(), 1);
+    setenv("SIMVISA_CONFIG", m_files.configPath.c_str(), 1);
 }
 
-void LiveProgramFixture::TearDown()
+LiveProgramFixture::StandInFiles::~StandInFiles()
 {
-    std::remove(m_configPath.c_str());
-    std::remove(m_logPath.c_str());
+    if (!configPath.empty()) {
+        std::remove(configPath.c_str());
+        std::remove(logPath.c_str());
+    }
 }
 
 void LiveProgramFixture::Configure(const std::vector<std::string>& resources)
 {
-    std::ofstream config(m_configPath);
+    std::ofstream config(m_files.configPath);
     config << R"({"resources": [)";
     for (std::size_t i = 0; i < resources.size(); ++i)
         config << (i ? ", " : "") << resources[i];
@@ -111,7 +117,7 @@ void LiveProgramFixture::Commit(int id, const std::string& text)
 std::vector<std::string> LiveProgramFixture::LogLines() const
 {
     std::vector<std::string> lines;
-    std::ifstream log(m_logPath);
+    std::ifstream log(m_files.logPath);
     for (std::string line; std::getline(log, line);)
         lines.push_back(line);
     return lines;
@@ -133,3 +139,7 @@ std::vector<std::string> LiveProgramFixture::BoxTexts() const
         texts.push_back(box.text);
     return texts;
 }
+
+std::string Sent(const std::string& message, const std::string& resource) { return resource + " > " + message; }
+
+std::string Read(const std::string& reply, const std::string& resource) { return resource + " < " + reply; }

@@ -23,7 +23,6 @@ protected:
     // configuration is written by Configure; without it the stand-in's default
     // R7320 serves).
     void SetUp() override;
-    void TearDown() override;
 
 public:
     // Writes the stand-in's configuration: the given resource entries (JSON objects).
@@ -55,8 +54,15 @@ public:
     std::vector<std::string> LogSinceMark() const;
     std::vector<std::string> BoxTexts() const;
 
-    std::string m_configPath;
-    std::string m_logPath;
+    // The stand-in's files, removed when the fixture goes: after the program,
+    // whose session is closed (and the close logged) as it is destroyed.
+    struct StandInFiles {
+        std::string configPath;
+        std::string logPath;
+        ~StandInFiles();
+    };
+
+    StandInFiles m_files;
     std::size_t m_logMark = 0;
     classlib::testing::TestDriver driver;
     CSfpApp app;
@@ -65,5 +71,12 @@ public:
 // One R7320 at `resource` (VXI identification attributes and the slot), with an
 // optional JSON list of faults.
 std::string R7320Resource(const std::string& resource, int slot, const std::string& faults = "");
+
+using Lines = std::vector<std::string>;
+
+// Lines of the stand-in's log: a message written to `resource`, and a reply (or
+// a marker such as "[stb 0]") read from it.
+std::string Sent(const std::string& message, const std::string& resource = kLiveResource);
+std::string Read(const std::string& reply, const std::string& resource = kLiveResource);
 
 #endif

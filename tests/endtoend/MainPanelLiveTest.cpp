@@ -17,12 +17,6 @@ namespace {
 const std::string kResource = kLiveResource;
 constexpr int kRampIndex = 3; // "Ramp" in the function list
 
-std::string Sent(const std::string& message) { return kResource + " > " + message; }
-
-std::string Read(const std::string& reply) { return kResource + " < " + reply; }
-
-using Lines = std::vector<std::string>;
-
 // Another program on the same VISA sends `message` to the instrument, behind the
 // panel's back.
 void SendFromAnotherSession(const std::string& message)

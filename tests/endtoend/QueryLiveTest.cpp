@@ -11,14 +11,6 @@
 
 namespace {
 
-const std::string kResource = kLiveResource;
-
-using Lines = std::vector<std::string>;
-
-std::string Sent(const std::string& message) { return kResource + " > " + message; }
-
-std::string Read(const std::string& reply) { return kResource + " < " + reply; }
-
 class QueryLiveTest : public LiveProgramFixture {
 public:
     // Live, each context menu answered with its first item.

@@ -18,8 +18,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 class SocketLiveTest : public LiveProgramFixture {
 public:
     // One server for the suite, outliving every program the tests start.
@@ -52,8 +50,8 @@ protected:
     }
 
     // Lines of the stand-in's log for this resource.
-    std::string Sent(const std::string& message) const { return m_resource + " > " + message; }
-    std::string Read(const std::string& reply) const { return m_resource + " < " + reply; }
+    std::string Sent(const std::string& message) const { return ::Sent(message, m_resource); }
+    std::string Read(const std::string& reply) const { return ::Read(reply, m_resource); }
 
     static std::unique_ptr<SimServerProcess> s_server;
     std::string m_resource;

@@ -54,16 +54,6 @@ def expect_mapped(program, name, folder):
     smoke.log("%s mapped from %s" % (name, expected))
 
 
-def exit_program(x, program, timeout):
-    x.keys("alt+s", "x")
-    try:
-        code = program.process.wait(timeout)
-    except subprocess.TimeoutExpired:
-        raise InstallFailure("System, Exit did not end the program within %g s" % timeout)
-    if code != 0:
-        raise InstallFailure("System, Exit ended the program with code %d" % code)
-
-
 def run(display, program_path, environment, live, picture, timeout, check=None):
     """Starts the installed program, waits for its Main panel, runs `check`, exits."""
     x = smoke.X(display, timeout)
@@ -75,7 +65,7 @@ def run(display, program_path, environment, live, picture, timeout, check=None):
         smoke.check_panel(x, program, window, picture, timeout)
         if check:
             check(x, program, window)
-        exit_program(x, program, timeout)
+        smoke.exit_through_menu(x, program, timeout)
         return program.printed()
     except (smoke.SmokeFailure, InstallFailure):
         if program.printed():

@@ -27,15 +27,14 @@ import argparse
 import json
 import os
 import select
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from smoke_test import (BOX_TITLE, MAIN_TITLE, SmokeFailure, die_with_parent, log,  # noqa: E402
-                        run_on_private_display)
+from smoke_test import (BOX_TITLE, MAIN_TITLE, SmokeFailure, die_with_parent,  # noqa: E402
+                        expect_exit_code_0, have_tools, log, run_on_private_display)
 
 POLL_MS = 50
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "dbus-daemon": "dbus", "dbus-send": "dbus",
@@ -234,7 +233,7 @@ def check_named_by_row_label(reader, panel, role, name):
     return labelled[0]
 
 
-def check_toggle(reader, toggle, program):
+def check_toggle(reader, toggle):
     """Checkable, checked in state 1, the caption as description; a press flips it."""
     # Qt 6.4's bridge passes on no checkable state; the check box role says it.
     expect(reader.has(toggle, "checkable") or toggle.getRoleName() == "check box",
@@ -257,7 +256,7 @@ def press_toggle_twice(reader, toggle, program):
         reader.wait_for(lambda: reader.has(reader.refreshed(toggle), "checked") != before[0],
                         "the toggle %r to flip" % toggle.name, program)
         expect(toggle.description != before[1], "the toggle %r kept its caption %r" % (toggle.name, before[1]))
-        check_toggle(reader, toggle, program)
+        check_toggle(reader, toggle)
     log("  %r: pressed twice through its action; checked and caption followed" % toggle.name)
 
 
@@ -274,19 +273,26 @@ def check_spin(reader, panel, name):
     return spin
 
 
-def check_panel(reader, app, menu_item, title, controls, program, live, visa_log):
+def open_panel(reader, app, menu_item, title, program):
+    """Presses the Panels item (not for the Main panel, shown at the start) and waits
+    for the panel: the main window's dialog whose banner shows `title` (any dialog
+    for None)."""
     frame = reader.windows(app, MAIN_TITLE)[0]
     if menu_item != "Main Panel":
         reader.act(reader.find(frame, "menu item", menu_item), "Press")
-    panel = reader.wait_for(
+    return reader.wait_for(
         lambda: next((d for d in reader.descendants(reader.refreshed(frame), 3) if d.getRoleName() == "dialog"
                       and (title is None or reader.find(d, "label", title) is not None)), None),
         "the panel of %r" % menu_item, program)
+
+
+def check_panel(reader, app, menu_item, title, controls, program, live, visa_log):
+    panel = open_panel(reader, app, menu_item, title, program)
     log("%s: %d controls" % (menu_item, panel.childCount))
     for role, name in controls:
         control = check_named_by_row_label(reader, panel, role, name)
         if role == "check box":
-            caption = check_toggle(reader, control, program)
+            caption = check_toggle(reader, control)
             log("  check box %r: %r, %s, actions %s" % (name, caption, "checked" if reader.has(control, "checked")
                                                            else "not checked", reader.actions(control)))
         elif role == "text":
@@ -350,11 +356,7 @@ def events_for(reader, acc, kind, since):
 
 
 def check_status_panel(reader, app, program):
-    frame = reader.windows(app, MAIN_TITLE)[0]
-    reader.act(reader.find(frame, "menu item", "Status "), "Press")
-    panel = reader.wait_for(
-        lambda: next((d for d in reader.descendants(reader.refreshed(frame), 3) if d.getRoleName() == "dialog"
-                      and reader.find(d, "label", "Status Panel") is not None), None), "the Status panel", program)
+    panel = open_panel(reader, app, "Status ", "Status Panel", program)
     for caption in ("Read Error Queue", "Clear Status", "OPC?"):
         expect(reader.find(panel, "push button", caption) is not None, "no push button named %r" % caption)
     readouts = {}
@@ -437,12 +439,7 @@ def read_the_program(args, live, visa_log, reader, program):
     check_status_panel(reader, app, program)
     check_about_box(reader, app, program)
     reader.act_without_waiting(reader.find(reader.windows(app, MAIN_TITLE)[0], "menu item", "Exit"), "Press")
-    try:
-        code = program.process.wait(args.timeout)
-    except subprocess.TimeoutExpired:
-        raise SmokeFailure("System, Exit did not end the program")
-    expect(code == 0, "System, Exit ended the program with code %d" % code)
-    log("System, Exit: code 0")
+    expect_exit_code_0(program, args.timeout)
 
 
 def main():
@@ -451,13 +448,12 @@ def main():
     parser.add_argument("--simvisa", help="the stand-in VISA's folder: start live, with two instruments")
     parser.add_argument("--timeout", type=float, default=60, help="seconds for each wait")
     args = parser.parse_args()
-    missing = sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
     try:
         import pyatspi  # noqa: F401
+        missing_modules = []
     except ImportError:
-        missing.append("python3-pyatspi")
-    if missing:
-        log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
+        missing_modules = ["python3-pyatspi"]
+    if not have_tools(TOOLS, missing_modules):
         return 1
     live = args.simvisa is not None
     with tempfile.TemporaryDirectory(prefix="sfp-a11y-") as files:

@@ -19,7 +19,6 @@ Standard library only.
 
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -139,10 +138,6 @@ PANELS = [
 ]
 
 
-class KeyboardFailure(smoke.SmokeFailure):
-    pass
-
-
 def sent_lines(log_path):
     """The messages written to the instrument so far and its serial polls, as the
     stand-in logged them ("> FREQ?", "< [stb 0]"); replies are left out."""
@@ -178,13 +173,13 @@ def drive_panel(x, program, log_path, panel, timeout):
 
         def exchanged():
             if not program.running():
-                raise KeyboardFailure("the program ended with code %d" % program.process.returncode)
+                raise smoke.SmokeFailure("the program ended with code %d" % program.process.returncode)
             return sent_lines(log_path)[mark:] == expected
 
         try:
             smoke.wait_for(exchanged, timeout, what)
-        except smoke.SmokeFailure:
-            raise KeyboardFailure("%s: the instrument got %s, not %s" % (what, sent_lines(log_path)[mark:], expected))
+        except smoke.TimedOut:
+            raise smoke.SmokeFailure("%s: the instrument got %s, not %s" % (what, sent_lines(log_path)[mark:], expected))
         smoke.log("%s: %s" % (what, sent_lines(log_path)[mark:]))
         mark = len(sent_lines(log_path))
 
@@ -205,14 +200,7 @@ def main():
             x.focus(window)
             for panel in PANELS:
                 drive_panel(x, program, log_path, panel, args.timeout)
-            x.keys("alt+s", "x")
-            try:
-                code = program.process.wait(args.timeout)
-            except subprocess.TimeoutExpired:
-                raise smoke.SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
-            if code != 0:
-                raise smoke.SmokeFailure("System, Exit ended the program with code %d" % code)
-            smoke.log("System, Exit: code 0")
+            smoke.exit_through_menu(x, program, args.timeout)
 
         return smoke.run_on_private_display(args, {"SIMVISA_LOG": log_path}, body)
 

@@ -57,9 +57,15 @@ class SmokeFailure(Exception):
     pass
 
 
-def have_tools():
-    """True when the X tools are installed; else says how to install them."""
-    missing = sorted(package for tool, package in TOOLS.items() if shutil.which(tool) is None)
+class TimedOut(SmokeFailure):
+    """A wait's deadline passed; any other failure inside the wait is not this."""
+
+
+def have_tools(tools=TOOLS, missing_packages=()):
+    """True when the `tools` (name or path: package) are installed and no package
+    is named missing; else says how to install them."""
+    missing = sorted({package for tool, package in tools.items() if shutil.which(tool) is None}
+                     | set(missing_packages))
     if missing:
         log("FAILED: missing %s; install with: apt-get install %s" % (", ".join(missing), " ".join(missing)))
     return not missing
@@ -87,7 +93,7 @@ def wait_for(condition, timeout, what):
         if result:
             return result
         if time.monotonic() > deadline:
-            raise SmokeFailure("timed out after %g s waiting for %s" % (timeout, what))
+            raise TimedOut("timed out after %g s waiting for %s" % (timeout, what))
         time.sleep(POLL_INTERVAL)
 
 
@@ -330,7 +336,7 @@ def check_panel(x, program, window, picture, timeout):
 
     try:
         wait_for(shows_picture, timeout, "the panel to show")
-    except SmokeFailure:
+    except TimedOut:
         raise SmokeFailure("the window (%s) does not show the %dx%d picture below its menu bar (%s pixels differ)"
                            % ("x".join(map(str, last.get("size") or ())), width, height,
                               last.get("differences", "all")))
@@ -388,6 +394,23 @@ def run_on_private_display(args, visa_env, body, services=None):
             server.stop()
 
 
+def expect_exit_code_0(program, timeout):
+    """After System, Exit was chosen: the program must end within `timeout` s with code 0."""
+    try:
+        code = program.process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        raise SmokeFailure("System, Exit did not end the program within %g s" % timeout)
+    if code != 0:
+        raise SmokeFailure("System, Exit ended the program with code %d" % code)
+    log("System, Exit: code 0")
+
+
+def exit_through_menu(x, program, timeout):
+    """System, Exit by its mnemonics; the program must end with code 0."""
+    x.keys("alt+s", "x")
+    expect_exit_code_0(program, timeout)
+
+
 def choose_every_panel(args, live, pictures, x, program):
     """Every Panels item by key presses, each showing its picture; then System, Exit."""
     window = start_up(x, program, live, args.timeout)
@@ -409,14 +432,7 @@ def choose_every_panel(args, live, pictures, x, program):
         if size[1] - pictures[name][1] != menu_bar:
             raise SmokeFailure("the menu bar is %d pixels high over %s" % (size[1] - pictures[name][1], name))
 
-    x.keys("alt+s", "x")
-    try:
-        code = program.process.wait(args.timeout)
-    except subprocess.TimeoutExpired:
-        raise SmokeFailure("System, Exit did not end the program within %g s" % args.timeout)
-    if code != 0:
-        raise SmokeFailure("System, Exit ended the program with code %d" % code)
-    log("System, Exit: code 0")
+    exit_through_menu(x, program, args.timeout)
 
 
 def lose_display(args, in_box, pictures, visa_log, server, x, program):
